@@ -1,0 +1,24 @@
+#include "repository/Difficulty.h"
+
+#include <array>
+#include <utility>
+
+namespace orbit {
+
+std::string difficultyName(const sChartInfo& chart) {
+    std::string name = chart.levelname;
+    for (char& letter : name)
+        if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
+    return name;
+}
+
+Difficulty difficultyOf(const sChartInfo& chart) {
+    constexpr std::array kWords{std::pair{"EASY", Difficulty::Easy}, std::pair{"CORE", Difficulty::Core},
+                                std::pair{"EXTRA", Difficulty::Extra}, std::pair{"BOSS", Difficulty::Boss}};
+    const std::string name = difficultyName(chart);
+    for (const auto& [word, difficulty] : kWords)
+        if (name.find(word) != std::string::npos) return difficulty;
+    return Difficulty::Unknown;
+}
+
+}  // namespace orbit

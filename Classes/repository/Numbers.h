@@ -1,0 +1,19 @@
+#pragma once
+
+/// Arithmetic on numbers that came from a server, and so may be anything.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace orbit {
+
+/// Truncates towards zero, stopping at the ends of int. Not-a-number gives 0.
+inline int truncateToInt(double value) {
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+inline int addClamped(int a, int b) { return truncateToInt(static_cast<double>(a) + b); }
+
+}  // namespace orbit
