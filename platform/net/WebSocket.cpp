@@ -1,0 +1,153 @@
+#include "platform/net/WebSocket.h"
+
+#include <civetweb.h>
+
+#include <array>
+#include <latch>
+#include <thread>
+#include <utility>
+
+#include "platform/core/MainThread.h"
+#include "platform/net/Rerouting.h"
+#include "platform/net/Url.h"
+#include "platform/net/WorkQueue.h"
+
+namespace orbit {
+namespace {
+
+constexpr int kDefaultPort = 80;
+constexpr int kOpcodeBits = 0x0F;
+constexpr int kFinalBit = 0x80;
+constexpr size_t kLongestMessage = 1 << 20;
+
+struct Frame {
+    int opcode;
+    std::string payload;
+};
+
+}  // namespace
+
+// The part of a socket that outlives it. Our thread connects, writes and hangs up, all of which block; the library's
+// thread reads.
+class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    explicit Connection(WebSocket& owner) : m_owner(&owner) {}
+
+    void start(const std::string& url) {
+        [[maybe_unused]] static const unsigned once = mg_init_library(0);
+        std::thread([self = shared_from_this(), url, connecting = std::make_optional<InFlight>()]() mutable {
+            mg_connection* link = self->connect(url);
+            connecting.reset();
+            if (link) self->writeUntilClosed(link);
+        }).detach();
+    }
+
+    void send(const std::string& text) { m_outgoing.push({MG_WEBSOCKET_OPCODE_TEXT, text}); }
+    void close() { m_outgoing.close(); }
+    void disown() { m_owner = nullptr; }
+
+private:
+    mg_connection* connect(const std::string& address) {
+        std::array<char, 256> error{"not a ws:// address"};
+        mg_connection* link = nullptr;
+        if (const auto url = net::Url::parse(address); url && url->scheme == "ws") {
+            const auto [host, port] =
+                net::reroutedTarget(url->host).value_or(net::Endpoint{url->host, url->port.value_or(kDefaultPort)});
+            link = mg_connect_websocket_client(host.c_str(), port, 0, error.data(), error.size(), url->path.c_str(),
+                                               nullptr, onFrame, onEnd, this);
+        }
+        if (link) {
+            tell(&WebSocket::opened);
+        } else {
+            tell(&WebSocket::failed, std::string(error.data()));
+            tell(&WebSocket::closed);
+        }
+        m_announced.count_down();
+        return link;
+    }
+
+    void writeUntilClosed(mg_connection* link) {
+        while (const std::optional<Frame> frame = m_outgoing.pop()) {
+            if (mg_websocket_client_write(link, frame->opcode, frame->payload.data(), frame->payload.size()) > 0)
+                continue;
+            tell(&WebSocket::failed, std::string("cannot write"));
+            break;
+        }
+        tell(&WebSocket::closed);
+        mg_websocket_client_write(link, MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, "", 0);
+        mg_close_connection(link);
+    }
+
+    // False ends the connection.
+    bool read(int bits, std::string_view payload) {
+        m_announced.wait();
+        switch (bits & kOpcodeBits) {
+            case MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE: return false;
+            case MG_WEBSOCKET_OPCODE_PING:
+                m_outgoing.push({MG_WEBSOCKET_OPCODE_PONG, std::string(payload)});
+                return true;
+            case MG_WEBSOCKET_OPCODE_PONG: return true;
+            default: break;
+        }
+        if (m_message.append(payload).size() > kLongestMessage) return false;
+        if (bits & kFinalBit) tell(&WebSocket::received, std::exchange(m_message, {}));
+        return true;
+    }
+
+    static int onFrame(mg_connection*, int bits, char* payload, size_t size, void* self) {
+        return static_cast<Connection*>(self)->read(bits, {payload, size});
+    }
+
+    static void onEnd(const mg_connection*, void* self) { static_cast<Connection*>(self)->close(); }
+
+    template <class Event, class... Arguments>
+    void tell(Event event, Arguments... arguments) {
+        mainThread::post([=, self = shared_from_this()] {
+            if (self->m_owner) (self->m_owner->*event)(arguments...);
+        });
+    }
+
+    WebSocket* m_owner;  // main thread only
+    net::WorkQueue<Frame> m_outgoing;
+    std::latch m_announced{1};  // holds back a message that would overtake the news of the opening
+    std::string m_message;      // reading thread only
+};
+
+WebSocket::WebSocket(Listener& listener, const std::string& url)
+    : m_listener(listener), m_connection(std::make_shared<Connection>(*this)) {
+    m_connection->start(url);
+}
+
+WebSocket::~WebSocket() {
+    m_connection->disown();
+    m_connection->close();
+}
+
+void WebSocket::send(const std::string& text) {
+    if (m_state == State::Open) m_connection->send(text);
+}
+
+void WebSocket::close() {
+    if (m_state == State::Closed) return;
+    m_state = State::Closing;
+    m_connection->close();
+}
+
+void WebSocket::opened() {
+    if (m_state != State::Connecting) return;
+    m_state = State::Open;
+    m_listener.onOpen(this);
+}
+
+void WebSocket::received(const std::string& text) {
+    if (m_state == State::Open) m_listener.onMessage(this, text);
+}
+
+void WebSocket::failed(const std::string& reason) { m_listener.onError(this, reason); }
+
+void WebSocket::closed() {
+    m_state = State::Closed;
+    m_listener.onClose(this);
+}
+
+}  // namespace orbit
