@@ -18,7 +18,7 @@ assert std.foldl(function(sum, avatar) sum + avatar.weight, roster, 0) == 100000
       add_exp: 10,
       exp_ticket: false,
       plus: 0,
-      synthesis: 1,
+      synthesis: 70,  // the chance of success, in percent
       max_grade: 3,
       complete: true,
       enable: true,
