@@ -40,7 +40,7 @@ local nose(y) = svg.path('M-9 ' + y + 'h18l-9 10Z', svg.fill(kit.ink) + svg.stro
         kit.oval(0, 274, 162, 130, fur, kit.line('M0 144V192M-38 146-34 180M38 146 34 180', '#E58A45', 15)),
         svg.mirrored([
           kit.line('M118 306 146 302M114 326 138 332', width=5),
-          kit.box(170, 268, 54, 116, 26, kit.screen, kit.line('M176 238V298', teal.base, 8)),
+          kit.box(170, 268, 54, 116, 26, kit.rubber, kit.line('M176 238V298', teal.base, 8)),
         ]),
         nose(292),
         svg.at(-204, 130, [kit.line('M0 40V-14Q8 6 24 6', teal.light, 7), svg.ellipse(-11, 41, 14, 11, svg.fill(teal.light))]),
@@ -121,7 +121,7 @@ local nose(y) = svg.path('M-9 ' + y + 'h18l-9 10Z', svg.fill(kit.ink) + svg.stro
         ]),
         svg.at(-20, 0, [
           kit.blob('M-62 380H62Q116 510 88 590H-88Q-116 510-62 380Z', fur, svg.path('M-54 390H54Q50 480 0 516Q-50 480-54 390Z', bib)),
-          svg.mirrored(kit.oval(44, 588, 38, 25, kit.screen)),
+          svg.mirrored(kit.oval(44, 588, 38, 25, kit.rubber)),
         ]),
         svg.mirrored(kit.blob('M30 176Q70 80 146 40Q180 140 138 236Z', fur, svg.path('M76 180Q96 122 132 96Q144 150 126 206Z', bib))),
         kit.blob('M0 154C90 154 140 204 152 262L196 306 166 318 178 346Q90 410 0 410T-178 346L-166 318-196 306-152 262C-140 204-90 154 0 154Z', fur, [

@@ -9,6 +9,7 @@ local svg = import 'lib/svg.libsonnet';
   gold: $.tone('#FFF0A8', '#FFD35C', '#E59A2B'),
   pink: $.tone('#FFD0F0', '#FF9AD5', '#DB62B4'),
   cyan: $.tone('#C4FBFF', '#4FE3F7', '#1CA5D8'),
+  rubber: $.tone('#5F6FAE', '#424F8C', '#2C3566'),
   screen: $.tone('#22306B', '#111940', '#0A0F2B'),
 
   // An outlined solid, lit from the top left. `shape` is one element without a style; `details` are clipped to it.

@@ -31,7 +31,7 @@ local svg = import 'lib/svg.libsonnet';
       colour: orange.base,
       face: kit.litFace(238, '#FFE36B'),
       body: [
-        kit.box(0, 572, 290, 76, 38, kit.screen),
+        kit.box(0, 572, 290, 76, 38, kit.rubber),
         [kit.ball(x, 572, 21, kit.steel) for x in [-104, -35, 35, 104]],
         svg.mirrored([
           kit.limb('M104 410H168L196 456', 24, kit.steel),
