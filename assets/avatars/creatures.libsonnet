@@ -7,7 +7,8 @@ local nose(y) = svg.path('M-9 ' + y + 'h18l-9 10Z', svg.fill(kit.ink) + svg.stro
 {
   luna:
     local fur = kit.tone('#FFFFFF', '#F6EBFF', '#C7AEEB'), suit = kit.tone('#D9C4FF', '#AE8CFF', '#7657D6');
-    local ear(x, turn) = svg.at(x, 232, kit.oval(0, -100, 46, 112, fur, svg.ellipse(0, -88, 20, 76, svg.fill(kit.pink.base))), turn=turn);
+    local ear(x, turn) =
+      svg.at(x, 232, kit.oval(0, -100, 46, 112, fur, svg.ellipse(0, -88, 20, 76, svg.fill(kit.pink.base))), turn=turn);
     {
       colour: suit.base,
       face: kit.drawnFace(318, 58),
@@ -32,10 +33,16 @@ local nose(y) = svg.path('M-9 ' + y + 'h18l-9 10Z', svg.fill(kit.ink) + svg.stro
       face: kit.drawnFace(282, 56),
       body: [
         kit.limb('M80 560C200 580 150 470 204 446', 32, fur),
-        kit.blob('M-80 380H80Q140 520 104 584H-104Q-140 520-80 380Z', teal, kit.line('M-22 410V462M22 410V450', '#FFFFFF', 7)),
+        kit.blob(
+          'M-80 380H80Q140 520 104 584H-104Q-140 520-80 380Z', teal, kit.line('M-22 410V462M22 410V450', '#FFFFFF', 7)
+        ),
         svg.mirrored([
           kit.oval(50, 584, 44, 30, fur, kit.line('M38 592V614M64 592V614', width=5)),
-          kit.blob('M40 166 138 70Q166 150 146 230Z', fur, svg.path('M84 160 128 114Q138 156 132 190Z', svg.fill(kit.pink.base))),
+          kit.blob(
+            'M40 166 138 70Q166 150 146 230Z',
+            fur,
+            svg.path('M84 160 128 114Q138 156 132 190Z', svg.fill(kit.pink.base))
+          ),
         ]),
         kit.oval(0, 274, 162, 130, fur, kit.line('M0 144V192M-38 146-34 180M38 146 34 180', '#E58A45', 15)),
         svg.mirrored([
@@ -43,7 +50,9 @@ local nose(y) = svg.path('M-9 ' + y + 'h18l-9 10Z', svg.fill(kit.ink) + svg.stro
           kit.box(170, 268, 54, 116, 26, kit.rubber, kit.line('M176 238V298', teal.base, 8)),
         ]),
         nose(292),
-        svg.at(-204, 130, [kit.line('M0 40V-14Q8 6 24 6', teal.light, 7), svg.ellipse(-11, 41, 14, 11, svg.fill(teal.light))]),
+        svg.at(
+          -204, 130, [kit.line('M0 40V-14Q8 6 24 6', teal.light, 7), svg.ellipse(-11, 41, 14, 11, svg.fill(teal.light))]
+        ),
       ],
     },
 
@@ -59,8 +68,12 @@ local nose(y) = svg.path('M-9 ' + y + 'h18l-9 10Z', svg.fill(kit.ink) + svg.stro
         ]),
         kit.limb('M0 380C-30 450 30 490 0 550Q-12 580 0 606', 22, arm),
         kit.blob(
-          'M-190 350C-206 20 206 20 190 350Q186 408 114 380Q76 420 38 386Q0 422-38 386Q-76 420-114 380Q-186 408-190 350Z', bell,
-          [svg.circle(spot[0], spot[1], spot[2], svg.fill('#FFFFFF', 0.55)) for spot in [[62, 146, 20], [108, 180, 12], [14, 128, 9]]],
+          'M-190 350C-206 20 206 20 190 350Q186 408 114 380Q76 420 38 386Q0 422-38 386Q-76 420-114 380Q-186 408-190 350Z',
+          bell,
+          [
+            svg.circle(spot[0], spot[1], spot[2], svg.fill('#FFFFFF', 0.55))
+            for spot in [[62, 146, 20], [108, 180, 12], [14, 128, 9]]
+          ],
           20
         ),
         kit.shine('M-144 222Q-124 160-74 138'),
@@ -73,14 +86,24 @@ local nose(y) = svg.path('M-9 ' + y + 'h18l-9 10Z', svg.fill(kit.ink) + svg.stro
 
   hoot:
     local plume = kit.tone('#8F9BFF', '#5E66DB', '#3A3A9E'), cream = kit.tone('#FFFDF2', '#FFF0CF', '#E8C99B');
+    local silhouette = 'M0 130Q70 130 100 122L166 72Q176 130 160 180C200 330 200 580 0 580'
+                       + 'S-200 330-160 180Q-176 130-166 72L-100 122Q-70 130 0 130Z';
     {
       colour: plume.light,
       face: kit.drawnFace(266, 66, false),
       body: [
-        svg.mirrored([kit.blob('M140 300Q250 380 222 520Q196 510 186 486Q176 510 140 500Z', plume), kit.oval(58, 586, 42, 22, kit.gold)]),
-        kit.blob('M0 130Q70 130 100 122L166 72Q176 130 160 180C200 330 200 580 0 580S-200 330-160 180Q-176 130-166 72L-100 122Q-70 130 0 130Z', plume, [
+        svg.mirrored(
+          [
+            kit.blob('M140 300Q250 380 222 520Q196 510 186 486Q176 510 140 500Z', plume),
+            kit.oval(58, 586, 42, 22, kit.gold),
+          ]
+        ),
+        kit.blob(silhouette, plume, [
           svg.ellipse(0, 500, 112, 112, svg.fill(cream.base)),
-          [kit.line('M' + feather + 'q16 22 32 0', cream.dark, 7) for feather in ['-40 432', '8 432', '-64 474', '-16 474', '32 474', '-40 516', '8 516']],
+          [
+            kit.line('M' + feather + 'q16 22 32 0', cream.dark, 7)
+            for feather in ['-40 432', '8 432', '-64 474', '-16 474', '32 474', '-40 516', '8 516']
+          ],
         ], 20),
         kit.blob('M0 206C50 140 152 176 152 262S60 366 0 340C-60 366-152 348-152 262S-50 140 0 206Z', cream, depth=8),
         svg.mirrored(svg.circle(68, 256, 58, svg.outline(kit.gold.dark, 6))),
@@ -111,6 +134,8 @@ local nose(y) = svg.path('M-9 ' + y + 'h18l-9 10Z', svg.fill(kit.ink) + svg.stro
 
   ember:
     local fur = kit.tone('#FFB27A', '#FF7A45', '#D1432E'), bib = svg.fill('#FFF6EA');
+    local head = 'M0 154C90 154 140 204 152 262L196 306 166 318 178 346Q90 410 0 410'
+                 + 'T-178 346L-166 318-196 306-152 262C-140 204-90 154 0 154Z';
     {
       colour: fur.base,
       face: kit.drawnFace(284, 58),
@@ -120,11 +145,19 @@ local nose(y) = svg.path('M-9 ' + y + 'h18l-9 10Z', svg.fill(kit.ink) + svg.stro
           svg.path('M40 600V470L150 452 166 490 196 456 210 496 260 462V620Z', svg.fill(fur.base)),
         ]),
         svg.at(-20, 0, [
-          kit.blob('M-62 380H62Q116 510 88 590H-88Q-116 510-62 380Z', fur, svg.path('M-54 390H54Q50 480 0 516Q-50 480-54 390Z', bib)),
+          kit.blob(
+            'M-62 380H62Q116 510 88 590H-88Q-116 510-62 380Z',
+            fur,
+            svg.path('M-54 390H54Q50 480 0 516Q-50 480-54 390Z', bib)
+          ),
           svg.mirrored(kit.oval(44, 588, 38, 25, kit.rubber)),
         ]),
-        svg.mirrored(kit.blob('M30 176Q70 80 146 40Q180 140 138 236Z', fur, svg.path('M76 180Q96 122 132 96Q144 150 126 206Z', bib))),
-        kit.blob('M0 154C90 154 140 204 152 262L196 306 166 318 178 346Q90 410 0 410T-178 346L-166 318-196 306-152 262C-140 204-90 154 0 154Z', fur, [
+        svg.mirrored(
+          kit.blob(
+            'M30 176Q70 80 146 40Q180 140 138 236Z', fur, svg.path('M76 180Q96 122 132 96Q144 150 126 206Z', bib)
+          )
+        ),
+        kit.blob(head, fur, [
           svg.path('M-200 300Q-70 270 0 300Q70 270 200 300V420H-200Z', bib),
         ]),
         svg.sparkle(0, 204, 24, bib),
@@ -140,8 +173,8 @@ local nose(y) = svg.path('M-9 ' + y + 'h18l-9 10Z', svg.fill(kit.ink) + svg.stro
       body: [
         kit.blob('M-110 320H110Q200 450 214 566Q110 540 0 590Q-110 540-214 566Q-200 450-110 320Z', cape),
         kit.blob(
-          'M-26 130Q0 86 26 130L80 236 204 254Q254 264 218 300L132 388 152 520Q158 570 112 548L0 488-112 548Q-158 570-152 520'
-          + 'L-132 388-218 300Q-254 264-204 254L-80 236Z', kit.gold, depth=20
+          'M-26 130Q0 86 26 130L80 236 204 254Q254 264 218 300L132 388 152 520Q158 570 112 548L0 488-112 548'
+          + 'Q-158 570-152 520L-132 388-218 300Q-254 264-204 254L-80 236Z', kit.gold, depth=20
         ),
         kit.shine('M-52 226-18 158'),
         svg.at(22, 104, [

@@ -24,12 +24,18 @@ function(look)
     [
       eyes([svg.path('M-18-3 18-17V4A18 18 0 0 1-18 4Z', ink), svg.path('M-23-14 24-34', pen)]),
       mouth(svg.path('M-19 44Q0 26 19 44', pen)),
-      svg.at(look.gap + 42, -52, svg.path('M-13-4Q-4-4-4-13M4-13Q4-4 13-4M13 4Q4 4 4 13M-4 13Q-4 4-13 4', svg.outline(palette.red, 5))),
+      svg.at(
+        look.gap + 42,
+        -52,
+        svg.path('M-13-4Q-4-4-4-13M4-13Q4-4 13-4M13 4Q4 4 4 13M-4 13Q-4 4-13 4', svg.outline(palette.red, 5))
+      ),
     ],
     [
       openEyes(20),
       eyes(svg.path('M-17-40Q2-40 22-26', svg.outline(look.ink, 7))),
-      svg.at(look.gap + 14, 14, svg.path('M0 0Q22 34 0 36Q-22 34 0 0Z', svg.fill('#6FC8FF') + svg.stroke(palette.white, 2.5))),
+      svg.at(
+        look.gap + 14, 14, svg.path('M0 0Q22 34 0 36Q-22 34 0 0Z', svg.fill('#6FC8FF') + svg.stroke(palette.white, 2.5))
+      ),
       mouth(svg.path('M-21 44Q-11 31 0 40T21 38', svg.outline(look.ink, 8))),
     ],
     [

@@ -18,7 +18,9 @@ local svg = import 'lib/svg.libsonnet';
     [
       svg.linear(id + 'paint', [[0, tone.light], [0.6, tone.base]], to=[0.4, 1]),
       svg.group(shape, svg.fill(tone.dark)),
-      svg.clipped(id, shape, [svg.at(-0.7 * depth, -depth, svg.group(shape, svg.fill(svg.url(id + 'paint')))), details]),
+      svg.clipped(
+        id, shape, [svg.at(-0.7 * depth, -depth, svg.group(shape, svg.fill(svg.url(id + 'paint')))), details]
+      ),
       svg.group(shape, svg.outline($.ink, 7)),
     ],
   blob(data, tone, details=[], depth=14):: $.solid(svg.path(data), tone, details, depth),
@@ -26,8 +28,11 @@ local svg = import 'lib/svg.libsonnet';
   oval(x, y, rx, ry, tone, details=[]):: $.solid(svg.ellipse(x, y, rx, ry), tone, details, std.min(rx, ry) / 7),
   // `x` and `y` are its centre.
   box(x, y, width, height, radius, tone, details=[])::
-    $.solid(svg.rect(x - width / 2, y - height / 2, width, height, radius=radius), tone, details, std.min(width, height) / 16),
-  limb(data, width, tone):: [svg.path(data, svg.outline($.ink, width + 14)), svg.path(data, svg.outline(tone.base, width))],
+    $.solid(
+      svg.rect(x - width / 2, y - height / 2, width, height, radius=radius), tone, details, std.min(width, height) / 16
+    ),
+  limb(data, width, tone)::
+    [svg.path(data, svg.outline($.ink, width + 14)), svg.path(data, svg.outline(tone.base, width))],
   line(data, colour=$.ink, width=6, opacity=1):: svg.path(data, svg.outline(colour, width, opacity)),
   shine(data):: $.line(data, '#FFFFFF', 9, 0.7),
   lamp(x, y, radius, tone):: [svg.haze(x, y, 2.4 * radius, 2.4 * radius, tone.base, 0.7), $.ball(x, y, radius, tone)],

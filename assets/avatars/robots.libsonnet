@@ -7,7 +7,10 @@ local svg = import 'lib/svg.libsonnet';
     colour: kit.cyan.base,
     face: kit.litFace(254, '#4FF0FF'),
     body: [
-      [svg.ellipse(0, 578 + 18 * i, 62 - 18 * i, 10 - 2 * i, svg.outline(kit.cyan.base, 6, 0.9 - 0.28 * i)) for i in [0, 1, 2]],
+      [
+        svg.ellipse(0, 578 + 18 * i, 62 - 18 * i, 10 - 2 * i, svg.outline(kit.cyan.base, 6, 0.9 - 0.28 * i))
+        for i in [0, 1, 2]
+      ],
       kit.limb('M-78 420Q-136 440-140 484', 30, kit.steel),
       kit.ball(-140, 492, 31, kit.white),
       kit.limb('M78 424Q160 440 190 392', 30, kit.steel),
@@ -112,7 +115,9 @@ local svg = import 'lib/svg.libsonnet';
         svg.mirrored([kit.limb('M44 190Q52 146 76 130', 9, green), kit.ball(80, 126, 17, kit.gold)]),
         kit.oval(0, 404, 78, 64, green),
         kit.oval(0, 278, 138, 106, green),
-        svg.path('M-168 410C-250-44 250-44 168 410Z', svg.fill(kit.cyan.light, 0.13) + svg.stroke(kit.cyan.light, 6, 0.85)),
+        svg.path(
+          'M-168 410C-250-44 250-44 168 410Z', svg.fill(kit.cyan.light, 0.13) + svg.stroke(kit.cyan.light, 6, 0.85)
+        ),
         kit.shine('M-146 220Q-134 160-108 132'),
         kit.oval(0, 496, 104, 40, kit.steel),
         kit.blob('M-168 396Q0 426 168 396Q250 428 240 456C200 530-200 530-240 456Q-250 428-168 396Z', hull),

@@ -6,10 +6,11 @@ local svg = import 'lib/svg.libsonnet';
 local sky(horizon, salt) = svg.picture(1136, 640, art.sky(horizon, salt=salt), 1.5);
 
 // Whole periods only, so that two copies side by side join.
-local wave(periods, swing, colour) = svg.picture(1136, 48, svg.path(
-  'M0 24q' + 284 / periods + ' ' + -2 * swing + ' ' + 568 / periods + ' 0' + std.repeat('t' + 568 / periods + ' 0', 2 * periods - 1),
-  svg.outline(colour, 1, 0.35)
-));
+local wave(periods, swing, colour) =
+  local half = 568 / periods;
+  local crest = 'M0 24q' + half / 2 + ' ' + -2 * swing + ' ' + half + ' 0';
+  local curve = crest + std.repeat('t' + half + ' 0', 2 * periods - 1);
+  svg.picture(1136, 48, svg.path(curve, svg.outline(colour, 1, 0.35)));
 
 local scale(spacing, x, colour) = svg.picture(32, 640, [
   svg.line(x, y, x + (if y % (4 * spacing) == 0 then 12 else 5), y, svg.stroke(colour, 1, 0.35))
@@ -19,7 +20,9 @@ local scale(spacing, x, colour) = svg.picture(32, 640, [
 
 // Each readout has its own rows of the picture, so that they can show together.
 local readout(row, lines) = svg.picture(160, 200, [
-  svg.text(0, 20 + 56 * row + 14 * i, lines[i], 10, svg.fill(palette.pale, 0.45) { letter_spacing: 1.5 }, 'start', false)
+  svg.text(
+    0, 20 + 56 * row + 14 * i, lines[i], 10, svg.fill(palette.pale, 0.45) { letter_spacing: 1.5 }, 'start', false
+  )
   for i in std.range(0, std.length(lines) - 1)
 ]);
 

@@ -16,7 +16,9 @@ local step(count) = svg.centred(48, 32, [
 
 local difficulty(name, width, height) = svg.picture(width, height, [
   svg.cutRect(0, 0, width, height, height / 3, svg.fill(palette.difficulty[name])),
-  svg.text(width / 2, 0.72 * height, std.asciiUpper(name), 0.66 * height, svg.fill(palette.night) { letter_spacing: 1 }),
+  svg.text(
+    width / 2, 0.72 * height, std.asciiUpper(name), 0.66 * height, svg.fill(palette.night) { letter_spacing: 1 }
+  ),
 ]);
 local difficulties = ['easy', 'core', 'extra'];
 local highestLevel = 20;
@@ -30,7 +32,10 @@ local highestLevel = 20;
   for rank in badges.rankNames
 }
 + { ['chart-badge-' + name + '.png']: difficulty(name, 80, 24) for name in difficulties }
-+ { ['chart-badge-large-0' + (i + 1) + difficulties[i] + '.png']: difficulty(difficulties[i], 104, 32) for i in [0, 1, 2] }
++ {
+  ['chart-badge-large-0' + (i + 1) + difficulties[i] + '.png']: difficulty(difficulties[i], 104, 32)
+  for i in [0, 1, 2]
+}
 + {
   ['chart-badge-large-num-' + (if level < 10 then '0' else '') + level + '.png']:
     svg.centred(48, 36, svg.text(0, 11, '' + level, 34, svg.fill(palette.white)))

@@ -16,7 +16,9 @@ local frame(level) =
     svg.clipped('card', shape(), [
       svg.haze(80, 104, 130, 140, metal.base, 0.35 + 0.12 * level),
       if level >= 2 then [
-        svg.polygon([[80, 92], svg.polar(170, 30 * i, 80, 92), svg.polar(170, 30 * i + 13, 80, 92)], svg.fill(metal.light, 0.07))
+        svg.polygon(
+          [[80, 92], svg.polar(170, 30 * i, 80, 92), svg.polar(170, 30 * i + 13, 80, 92)], svg.fill(metal.light, 0.07)
+        )
         for i in std.range(0, 11)
       ],
       [svg.circle(80, 92, 52 + 16 * i, svg.outline(metal.light, 0.8, 0.2)) for i in std.range(0, level)],
@@ -42,10 +44,14 @@ local border(grade) = svg.picture(100, 100, [
 local foil(grade, phase) =
   local colours = if grade == 'gold' then [palette.gold, palette.pink] else [palette.cyan, palette.violet];
   svg.picture(width, height, [
-    svg.linear('foil', [[i / 8, colours[std.floor(i / 2) % 2], (i + phase) % 2 * 0.3] for i in std.range(0, 8)], to=[1, 1]),
+    svg.linear(
+      'foil', [[i / 8, colours[std.floor(i / 2) % 2], (i + phase) % 2 * 0.3] for i in std.range(0, 8)], to=[1, 1]
+    ),
     shape(svg.fill(svg.url('foil'))),
     [
-      svg.sparkle(16 + 128 * svg.noise(i, phase), 16 + 150 * svg.noise(i, phase + 2), 3 + i, svg.fill(palette.white, 0.8))
+      svg.sparkle(
+        16 + 128 * svg.noise(i, phase), 16 + 150 * svg.noise(i, phase + 2), 3 + i, svg.fill(palette.white, 0.8)
+      )
       for i in std.range(1, 5)
     ],
   ]);

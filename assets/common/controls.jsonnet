@@ -15,7 +15,8 @@ local buttons(kind, top, bottom, rim) = {
   ['ui/button_' + kind + '_pressed.png']: button(bottom, bottom, palette.white),
 };
 
-local bar(from, to) = svg.picture(64, 12, [svg.linear('bar', [from, to]), svg.rect(0, 0, 64, 12, svg.fill(svg.url('bar')), 6)]);
+local bar(from, to) =
+  svg.picture(64, 12, [svg.linear('bar', [from, to]), svg.rect(0, 0, 64, 12, svg.fill(svg.url('bar')), 6)]);
 local recess = svg.fill(palette.night, 0.75) + svg.stroke(palette.steel, 1);
 local toggle(ground, knobX, knob) =
   svg.centred(72, 44, [svg.rect(-31, -15, 62, 30, ground, 15), svg.circle(knobX, 0, 11, svg.fill(knob))]);
@@ -24,7 +25,10 @@ buttons('primary', '#6BF5FF', '#1CB9E8', '#C4FBFF')
 + buttons('accent', '#FFA8FF', '#D862F0', '#FFE0FF')
 + buttons('gold', '#FFE694', '#F2AE2E', '#FFF4C2')
 + buttons('plain', '#22366E', '#152250', '#6C93C4')
-+ { ['ui/icon/' + name + '.png']: svg.centred(26, 26, icons.draw(name, 0, 0, 24, palette.white), 4) for name in icons.names }
++ {
+  ['ui/icon/' + name + '.png']: svg.centred(26, 26, icons.draw(name, 0, 0, 24, palette.white), 4)
+  for name in icons.names
+}
 + { ['ui/' + name + '.png']: svg.centred(48, 48, art.currency[name], 3) for name in ['zd', 'form'] }
 + {
   'ui/panel_glass.png': panel(palette.cyan, 0.8),

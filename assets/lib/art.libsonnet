@@ -19,7 +19,9 @@ local metalPaint(id, metal) = svg.linear(id, [metal.light, metal.base, metal.dar
     local random(channel) = svg.noise(i, salt + channel);
     local colour = [palette.white, palette.pale, palette.white, palette.cyan, palette.pale, palette.pink][i % 6];
     if i % 23 == 0 then svg.sparkle(random(1) * width, random(2) * height, 3 + 3 * random(3), svg.fill(colour, 0.8))
-    else svg.circle(random(1) * width, random(2) * height, 0.5 + 0.8 * std.pow(random(3), 3),
+    else svg.circle(random(1) * width,
+                    random(2) * height,
+                    0.5 + 0.8 * std.pow(random(3), 3),
                     svg.fill(colour, 0.2 + 0.65 * random(4)))
     for i in std.range(1, count)
   ],
@@ -63,14 +65,20 @@ local metalPaint(id, metal) = svg.linear(id, [metal.light, metal.base, metal.dar
     local metal = palette.tier[name], paint = svg.fill(svg.url('tier'));
     local feathers = ['M30-16 62-34 56-14 34 0Z', 'M34 4 58-9 52 9 34 17Z', 'M32 21 51 14 43 29 22 35Z'];
     local chevrons(count) =
-      [svg.at(0, 12 * i - 6 * (count - 1), svg.path('M-15 3 0-8 15 3V10L0-1-15 10Z', paint)) for i in std.range(0, count - 1)];
+      [
+        svg.at(0, 12 * i - 6 * (count - 1), svg.path('M-15 3 0-8 15 3V10L0-1-15 10Z', paint))
+        for i in std.range(0, count - 1)
+      ];
     local emblem = [
       svg.circle(0, 0, 13, svg.outline(metal.light, 3) + { stroke_dasharray: '3 7.2' }),
       chevrons(1),
       chevrons(2),
       chevrons(3),
       svg.sparkle(0, 0, 25, paint),
-      [svg.path('M-11-14H11L20-3 0 21-20-3Z', paint), svg.path('M-20-3H20M-7-3 0 21 7-3 0-14Z', svg.outline(metal.dark, 1.2))],
+      [
+        svg.path('M-11-14H11L20-3 0 21-20-3Z', paint),
+        svg.path('M-20-3H20M-7-3 0 21 7-3 0-14Z', svg.outline(metal.dark, 1.2)),
+      ],
       svg.path('M6-24-15 4H-2L-6 24 15-5H2Z', paint),
       svg.polygon(svg.star(5, 24, 11), paint),
     ][level];
@@ -92,12 +100,14 @@ local metalPaint(id, metal) = svg.linear(id, [metal.light, metal.base, metal.dar
       svg.text(0, 0.33 * size, std.asciiUpper(rank), size, style), { transform: 'skewX(-10)' }
     );
     [
-      svg.linear('rank', [[0.25, palette.rank[rank].light], [0.55, palette.rank[rank].base], [0.9, palette.rank[rank].dark]]),
+      svg.linear(
+        'rank', [[0.25, palette.rank[rank].light], [0.55, palette.rank[rank].base], [0.9, palette.rank[rank].dark]]
+      ),
       svg.blurred(size / 14, letters(svg.fill(palette.rank[rank].base, 0.7))),
       letters(svg.fill(svg.url('rank'))),
     ],
 
-  // The pictures PREFIX0.png to PREFIX9.png, and PREFIX + key + ".png" for each of `extras`, a { text, width?, opacity? }.
+  // The pictures PREFIX0.png to PREFIX9.png, and PREFIXkey.png for each of `extras`: { text, width?, opacity? }.
   digitSet(prefix, width, height, size, colour=palette.white, extras={}, baseline=0.33 * size)::
     local glyph(spec) =
       local full = { width: width, opacity: 1 } + spec;

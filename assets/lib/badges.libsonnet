@@ -22,7 +22,9 @@ local variant(name, image, scale=1) = ui.sprite(name, image) + ui.hidden { scale
 
   // Frames for an avatar's profile picture, which is 96 points square; draw them over it.
   portraitFrames(name, pos, size=96, prefix='border_')::
-    ui.node(name, pos, [variant(prefix + grade, 'ui/card/border_' + grade + '.png', size / 96) for grade in $.gradeNames]),
+    ui.node(
+      name, pos, [variant(prefix + grade, 'ui/card/border_' + grade + '.png', size / 96) for grade in $.gradeNames]
+    ),
 
   cardSize:: [160, 216],
   // A card's ground and rim; draw the avatar's small picture over it, 16 points above its centre.
@@ -36,7 +38,8 @@ local variant(name, image, scale=1) = ui.sprite(name, image) + ui.hidden { scale
     for mark in $.gradeNames + ['silver_plus', 'gold_plus']
   ]),
   // It shimmers by itself.
-  hologram(grade, pos):: ui.embed('hologram_' + grade, 'ui/card/hologram_' + grade + '.csb', pos) + ui.hidden { play: [0, 180] },
+  hologram(grade, pos)::
+    ui.embed('hologram_' + grade, 'ui/card/hologram_' + grade + '.csb', pos) + ui.hidden { play: [0, 180] },
 
   // The children of a card whose centre is `centre`.
   cardFace(centre=[80, 108], picture='character_node', label='character_name')::
@@ -59,7 +62,7 @@ local variant(name, image, scale=1) = ui.sprite(name, image) + ui.hidden { scale
 
   hologramLayout(grade):: ui.root([
     ui.sprite('foil_' + phase, 'ui/card/foil_' + grade + '_' + phase + '.png') + ui.additive
-    { anim: { opacity: motion.pulse(0, 180, 255 * (1 - phase), 255 * phase) } }
+                                                                                 { anim: { opacity: motion.pulse(0, 180, 255 * (1 - phase), 255 * phase) } }
     for phase in [0, 1]
   ]),
 }

@@ -7,7 +7,10 @@
 
   // These end where they began, so their range loops without a jump.
   pulse(from, to, rest, peak, times=1)::
-    [[from + std.floor((to - from) * i / (2 * times)), if i % 2 == 0 then rest else peak, 'sineInOut'] for i in std.range(0, 2 * times)],
+    [
+      [from + std.floor((to - from) * i / (2 * times)), if i % 2 == 0 then rest else peak, 'sineInOut']
+      for i in std.range(0, 2 * times)
+    ],
   spin(from, to, turns=1):: [[from, 0], [to, 360 * turns]],
 
   // A whole `anim`: fades in while arriving at `pos` from `offset` away.

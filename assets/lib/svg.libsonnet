@@ -23,7 +23,8 @@ local stops(list) = [
 
 local wholePicture = { filterUnits: 'userSpaceOnUse', x: -2000, y: -2000, width: 4000, height: 4000 };
 local blurFilter(id, radius) =
-  element('filter', { id: id, color_interpolation_filters: 'sRGB' } + wholePicture,
+  element('filter',
+          { id: id, color_interpolation_filters: 'sRGB' } + wholePicture,
           element('feGaussianBlur', { stdDeviation: radius }));
 
 {
@@ -69,7 +70,8 @@ local blurFilter(id, radius) =
     [[x, y], [x + width, y], [x + width, y + height - cut], [x + width - cut, y + height], [x, y + height]], style
   ),
   // A four-pointed twinkle.
-  sparkle(x, y, radius, style={}):: $.at(x, y, $.path('M0-10Q1-1 10 0Q1 1 0 10Q-1 1-10 0Q-1-1 0-10Z', style), radius / 10),
+  sparkle(x, y, radius, style={})::
+    $.at(x, y, $.path('M0-10Q1-1 10 0Q1 1 0 10Q-1 1-10 0Q-1-1 0-10Z', style), radius / 10),
   // `y` is the baseline; `anchor` is start, middle or end.
   text(x, y, words, size, style={}, anchor='middle', bold=true):: element('text', {
     x: x,
@@ -100,7 +102,8 @@ local blurFilter(id, radius) =
     local id = 'blur' + std.floor(radius * 10);
     [blurFilter(id, radius), $.group(content, { filter: $.url(id) })],
   // The content over a blurred copy of itself.
-  glowing(radius, content, strength=1):: local drawn = flatten(content); [$.faded(strength, $.blurred(radius, drawn)), drawn],
+  glowing(radius, content, strength=1)::
+    local drawn = flatten(content); [$.faded(strength, $.blurred(radius, drawn)), drawn],
 
   // Gradients: put one anywhere in the content and paint with `url(id)`. Coordinates are fractions of the shape's box.
   url(id):: 'url(#' + id + ')',

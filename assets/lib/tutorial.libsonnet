@@ -45,9 +45,7 @@ local page(guide, language, line) =
   // `guide` is an avatar's key. Keep a line within 120 Latin letters, or 60 Korean or Japanese ones.
   script(stem, lines, guide='orbi')::
     local id = std.find(guide, [avatar.key for avatar in roster])[0];
-    local file(language) = std.join('', [
-      command + '\r\n'
-      for command in language.style + opening(id) + std.flatMap(function(line) page(id, language, line), lines) + closing
-    ]);
+    local pages(language) = std.flatMap(function(line) page(id, language, line), lines);
+    local file(language) = std.join('\r\n', language.style + opening(id) + pages(language) + closing) + '\r\n';
     { ['avatar_res/' + stem + '.txt']: file(korean), ['avatar_res/' + stem + '_ja.txt']: file(others) },
 }

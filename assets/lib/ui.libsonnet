@@ -18,10 +18,13 @@ nodes {
   plate(name, pos, size, colour):: $.sliced(name, 'ui/plate.png', pos, size, 10) { color: colour },
   // A line that fades out towards both ends.
   rule(name, pos, width, colour=palette.steel):: $.sprite(name, 'ui/rule.png', pos) { size: [width, 2], color: colour },
-  glow(name, pos, size, colour=palette.cyan):: $.sprite(name, 'ui/glow.png', pos) + $.additive { size: size, color: colour },
-  ring(name, pos, diameter, colour=palette.cyan):: $.sprite(name, 'ui/ring.png', pos) { scale: diameter / 240, color: colour },
+  glow(name, pos, size, colour=palette.cyan)::
+    $.sprite(name, 'ui/glow.png', pos) + $.additive { size: size, color: colour },
+  ring(name, pos, diameter, colour=palette.cyan)::
+    $.sprite(name, 'ui/ring.png', pos) { scale: diameter / 240, color: colour },
   // Dims the screen and swallows its touches; oversized, so that it still covers it inside a scaled parent.
-  veil(name='veil', pos=[0, 0]):: $.panel(name, pos, [1500, 900]) + $.centred { fill: palette.night + 'C4', touch: true },
+  veil(name='veil', pos=[0, 0])::
+    $.panel(name, pos, [1500, 900]) + $.centred { fill: palette.night + 'C4', touch: true },
 
   // Marks.
   icon(name, icon, pos, size=24, colour=palette.pale)::
@@ -95,7 +98,8 @@ nodes {
   touchArea(name, pos, size, children=[]):: { type: 'button', name: name, pos: pos, size: size, children: children },
 
   // Controls.
-  checkBox(name, pos):: { type: 'checkbox', name: name, pos: pos, image: 'ui/check_off.png', checked: 'ui/check_on.png' },
+  checkBox(name, pos)::
+    { type: 'checkbox', name: name, pos: pos, image: 'ui/check_off.png', checked: 'ui/check_on.png' },
   toggle(name, pos):: $.checkBox(name, pos) { image: 'ui/toggle_off.png', checked: 'ui/toggle_on.png' },
   slider(name, pos, width, percent=50):: {
     type: 'slider',
