@@ -9,6 +9,8 @@ endif()
 find_program(PYTHON python3 REQUIRED)
 if(EXISTS ${PROJECT_SOURCE_DIR}/tools/bake/bake.py)
     add_custom_target(assets ALL
-        COMMAND ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/bake/bake.py --out ${ORBITUNE_RES_DIR}
+        COMMAND ${CMAKE_COMMAND} -E env ORBITUNE_SYNTH=$<TARGET_FILE:orbitune-synth>
+                ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/bake/bake.py --out ${ORBITUNE_RES_DIR}
+        DEPENDS orbitune-synth
         COMMENT "Baking assets")
 endif()
