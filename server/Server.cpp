@@ -1,0 +1,94 @@
+#include "server/Server.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "server/Game.h"
+#include "server/commands/Commands.h"
+#include "server/web/Downloads.h"
+#include "server/web/WebServer.h"
+
+namespace server {
+namespace {
+
+constexpr auto kWatchInterval = std::chrono::milliseconds(100);
+
+/// Lets one thread at a time at the game, and none once it is closed. The web server's threads may outlive the
+/// Server, so they share this and own nothing else.
+class Gate {
+public:
+    explicit Gate(const Options& options) : m_game(std::make_unique<Game>(options)) {}
+
+    template <class Visitor>
+    void visit(Visitor&& visitor) {
+        const std::lock_guard lock(m_mutex);
+        if (m_game) visitor(*m_game);
+    }
+
+    void close() {
+        const std::lock_guard lock(m_mutex);
+        m_game.reset();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unique_ptr<Game> m_game;
+};
+
+Handler behind(std::shared_ptr<Gate> gate, Response (*answer)(Game&, const Request&)) {
+    return [gate = std::move(gate), answer](const Request& request) {
+        Response response = Response::failure(Status::Unavailable);
+        gate->visit([&](Game& game) { response = answer(game, request); });
+        return response;
+    };
+}
+
+std::vector<Route> routes(const std::shared_ptr<Gate>& gate, const std::filesystem::path& content) {
+    return {
+        {"POST", "/ORBITUNE/", behind(gate, answerCommand)},
+        {"POST", "/orbitune/", behind(gate, answerRankingPage)},
+        {"GET", "/music/", downloadsFrom(content / "music")},
+        {"GET", "/notice/", downloadsFrom(content / "notice")},
+    };
+}
+
+SocketRoute battleSocket(const std::shared_ptr<Gate>& gate) {
+    return {
+        .path = std::string("/") + kBattleProject + "/Server",
+        .onMessage = [gate](
+                         Socket& socket,
+                         std::string_view text) { gate->visit([&](Game& game) { game.lobby.receive(socket, text); }); },
+        .onClose = [gate](Socket& socket) { gate->visit([&](Game& game) { game.lobby.disconnect(socket); }); },
+    };
+}
+
+void watchBattles(std::stop_token stop, Gate& gate) {
+    std::mutex mutex;
+    std::condition_variable_any stopped;
+    std::unique_lock lock(mutex);
+    while (!stopped.wait_for(lock, stop, kWatchInterval, [&] { return stop.stop_requested(); })) {
+        gate.visit([](Game& game) { game.lobby.watch(); });
+    }
+}
+
+}  // namespace
+
+struct Server::Parts {
+    explicit Parts(const Options& options)
+        : gate(std::make_shared<Gate>(options)),
+          web(options.bindAddress, options.port, routes(gate, options.contentFolder), battleSocket(gate)),
+          watchman(watchBattles, std::ref(*gate)) {}
+
+    std::shared_ptr<Gate> gate;
+    WebServer web;
+    std::jthread watchman;
+};
+
+Server::Server(const Options& options) : m_parts(std::make_unique<Parts>(options)) {}
+
+Server::~Server() { m_parts->gate->close(); }
+
+int Server::port() const { return m_parts->web.port(); }
+
+}  // namespace server

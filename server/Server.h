@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace server {
+
+/// The word that the game and the server share unless both are told of another.
+inline constexpr const char* kDefaultSealingWord = "orbitune";
+
+/// The file in the data folder that holds all accounts; store/Schema.cpp describes its tables.
+inline constexpr const char* kDatabaseFile = "orbitune.db";
+
+/// How long a battle waits for a player before it goes on without them.
+struct Patience {
+    /// For a cut socket to come back.
+    std::chrono::milliseconds reconnection = std::chrono::seconds(5);
+    /// For any message on a socket that seems open.
+    std::chrono::milliseconds silence = std::chrono::seconds(30);
+    /// For the song to load, and for the final counts once the song should be over.
+    std::chrono::milliseconds overdue = std::chrono::seconds(60);
+};
+
+struct Options {
+    /// The baked songs, charts, texts and tables ("res/server").
+    std::filesystem::path contentFolder{};
+    /// Created when missing.
+    std::filesystem::path dataFolder{};
+    std::string bindAddress = "127.0.0.1";
+    /// 0 takes any free port.
+    int port = 0;
+    std::string sealingWord = kDefaultSealingWord;
+    /// Makes the generator's rolls and the outcomes of synthesis repeatable. Ids and tickets never are.
+    std::optional<std::uint32_t> seed{};
+    Patience patience{};
+};
+
+/// The game server: commands, ranking pages, downloads and the battle socket, all on one port.
+class Server {
+public:
+    /// Listens from the moment it returns. Throws std::runtime_error when content, database or port cannot be had.
+    explicit Server(const Options& options);
+    /// Closes the database and the port at once. Sockets that peers still hold wind down in the background.
+    ~Server();
+
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    int port() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+}  // namespace server

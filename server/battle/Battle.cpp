@@ -1,0 +1,136 @@
+#include "server/battle/Battle.h"
+
+#include <algorithm>
+
+#include "server/Game.h"
+#include "server/battle/Settlement.h"
+
+namespace server {
+namespace {
+
+using Stage = Seat::Stage;
+
+constexpr double kFullyLoaded = 100;
+
+}  // namespace
+
+Battle::Battle(Game& game, std::shared_ptr<Seat> first, std::shared_ptr<Seat> second)
+    : m_game(game), m_seats{std::move(first), std::move(second)} {
+    for (const auto& seat : m_seats) {
+        seat->stage = Stage::Loading;
+        announceRival(*seat);
+    }
+}
+
+bool Battle::holds(const Seat& seat) const { return &seat == m_seats[0].get() || &seat == m_seats[1].get(); }
+
+bool Battle::isDeserted() const {
+    return m_phase != Phase::Playing && m_seats[0].use_count() == 1 && m_seats[1].use_count() == 1;
+}
+
+void Battle::receive(Seat& seat, Flag flag, const Fields& message) {
+    if (m_phase == Phase::Loading && seat.stage == Stage::Loading) {
+        // One who is still searching on a new socket has missed the announcement.
+        if (flag == Flag::Searching && !seat.announced) announceRival(seat);
+        if (flag == Flag::LoadingProgress) reportLoading(seat, message);
+        if (flag == Flag::Loaded) finishLoading(seat);
+    } else if (seat.stage == Stage::Playing) {
+        if (flag == Flag::LiveCounts) reportCounts(seat, message, Stage::Playing);
+        if (flag == Flag::FinalCounts) reportCounts(seat, message, Stage::Finished);
+    }
+}
+
+// The game drops what it would send while its socket is cut. Where the last thing heard shows that the end of the
+// loading or of the play was due, that end is taken as said.
+void Battle::resume(Seat& seat) {
+    seat.announced = false;
+    switch (m_phase) {
+        case Phase::Loading:
+            if (seat.loadedPercent >= kFullyLoaded) finishLoading(seat);
+            break;
+        case Phase::CalledOff: seat.tell(Flag::RivalLeftLoading); break;
+        case Phase::Playing:
+            if (seat.counts.judged() == 0) seat.tell(Flag::Start);
+            if (seat.counts.judged() == seat.chart.notes) seat.stage = Stage::Finished;
+            break;
+        case Phase::Settled: seat.tell(Flag::ResultReady); break;
+    }
+}
+
+void Battle::leave(Seat& seat) {
+    if (seat.stage != Stage::Finished) seat.stage = Stage::Left;
+    if (m_phase != Phase::Loading) return;
+    enter(Phase::CalledOff);
+    rivalOf(seat).tell(Flag::RivalLeftLoading);
+}
+
+void Battle::watch() {
+    for (const auto& seat : m_seats) {
+        if (!isMissing(*seat)) continue;
+        seat->tell(Flag::Refused);
+        leave(*seat);
+    }
+    settleIfDecided();
+}
+
+Seat& Battle::rivalOf(const Seat& seat) const { return *m_seats[&seat == m_seats[0].get() ? 1 : 0]; }
+
+void Battle::enter(Phase phase) {
+    m_phase = phase;
+    m_phaseBegan = Clock::now();
+}
+
+void Battle::announceRival(Seat& seat) {
+    seat.announced = true;
+    seat.tell(Flag::RivalFound, rivalOf(seat).introduction);
+}
+
+void Battle::reportLoading(Seat& seat, const Fields& message) {
+    seat.loadedPercent = std::clamp(message.number("persent"), 0.0, kFullyLoaded);
+    rivalOf(seat).tell(Flag::RivalLoadingProgress, object({{"persent", seat.loadedPercent}}));
+}
+
+void Battle::finishLoading(Seat& seat) {
+    seat.stage = Stage::Loaded;
+    if (rivalOf(seat).stage != Stage::Loaded) return;
+
+    // From here on the plays belong to the battle: "GameEnd" cannot claim them as well.
+    m_game.db.transact([&] {
+        for (const auto& each : m_seats) Player(m_game, each->player).endPlay();
+    });
+    enter(Phase::Playing);
+    for (const auto& each : m_seats) {
+        each->stage = Stage::Playing;
+        each->tell(Flag::Start);
+    }
+}
+
+void Battle::reportCounts(Seat& seat, const Fields& message, Stage stage) {
+    const double playTime = std::clamp(message.number("playtime"), 0.0, seat.chart.seconds);
+    seat.counts = Counts::read(message, "perfect", seat.chart);
+    seat.stage = stage;
+    rivalOf(seat).tell(Flag::RivalCounts, merged(seat.counts.toJson(), object({{"playtime", playTime}})));
+    settleIfDecided();
+}
+
+void Battle::settleIfDecided() {
+    const auto isPlaying = [](const auto& seat) { return seat->stage == Stage::Playing; };
+    if (m_phase != Phase::Playing || std::ranges::any_of(m_seats, isPlaying)) return;
+    settle(m_game, *m_seats[0], *m_seats[1]);
+    enter(Phase::Settled);
+    for (const auto& seat : m_seats) {
+        if (seat->stage == Stage::Finished) seat->tell(Flag::ResultReady);
+    }
+}
+
+bool Battle::isMissing(const Seat& seat) const {
+    if (m_phase != Phase::Loading && seat.stage != Stage::Playing) return false;
+    const Patience& patience = m_game.options.patience;
+    const Clock::time_point now = Clock::now();
+    if (now - seat.lastSign > (seat.socket ? patience.silence : patience.reconnection)) return true;
+
+    const std::chrono::duration<double> due(m_phase == Phase::Playing ? seat.chart.seconds : 0);
+    return seat.stage != Stage::Loaded && now - m_phaseBegan > due + patience.overdue;
+}
+
+}  // namespace server

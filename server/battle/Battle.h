@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "server/battle/Seat.h"
+
+namespace server {
+
+/// Two matched players, each with a chart of their own. Whoever leaves before the start calls the battle off; whoever
+/// leaves after it loses, and the other plays on to a result.
+class Battle {
+public:
+    /// Announces the two to each other.
+    Battle(Game& game, std::shared_ptr<Seat> first, std::shared_ptr<Seat> second);
+
+    bool holds(const Seat& seat) const;
+    /// It is over, and the lobby has let go of both seats.
+    bool isDeserted() const;
+
+    void receive(Seat& seat, Flag flag, const Fields& message);
+    /// Brings a player who has come back on a new socket up to date.
+    void resume(Seat& seat);
+    /// Touches no stored state, so it may be called within a transaction; `watch` settles what it decides.
+    void leave(Seat& seat);
+    /// Goes on without players who are gone or overdue.
+    void watch();
+
+private:
+    enum class Phase { Loading, CalledOff, Playing, Settled };
+
+    Seat& rivalOf(const Seat& seat) const;
+    void enter(Phase phase);
+    void announceRival(Seat& seat);
+    void reportLoading(Seat& seat, const Fields& message);
+    void finishLoading(Seat& seat);
+    void reportCounts(Seat& seat, const Fields& message, Seat::Stage stage);
+    void settleIfDecided();
+    bool isMissing(const Seat& seat) const;
+
+    Game& m_game;
+    std::array<std::shared_ptr<Seat>, 2> m_seats;
+    Phase m_phase = Phase::Loading;
+    Clock::time_point m_phaseBegan = Clock::now();
+};
+
+}  // namespace server

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <list>
+#include <vector>
+
+#include "server/battle/Battle.h"
+
+namespace server {
+
+/// The path word of the battle socket.
+inline constexpr const char* kBattleProject = "ORBITUNE";
+
+/// Hands out battle tickets, listens to the sockets and pairs those who search. A player has at most one seat.
+class Lobby {
+public:
+    explicit Lobby(Game& game) : m_game(game) {}
+
+    /// Gives the player a new seat and returns its ticket.
+    std::string admit(const Player& player, const Chart& chart);
+    /// Takes the player out of the search or the battle, but leaves the socket open: the game would reopen a closed
+    /// one, be refused, and break off whatever it is doing now.
+    void withdraw(int player);
+    /// Takes the player's seat away and closes its socket, as the game expects after a cancel or a result.
+    void dismiss(int player);
+    /// Refuses the request unless the player's battle is settled.
+    Json::Value collectResult(int player);
+
+    void receive(Socket& socket, std::string_view text);
+    void disconnect(Socket& socket);
+    /// To be called several times a second.
+    void watch();
+
+private:
+    std::shared_ptr<Seat> findSeat(auto Seat::*member, const auto& value) const;
+    Battle* battleOf(const Seat& seat);
+    void removeSeat(int player);
+    void dispatch(Socket& socket, const Fields& message);
+    void present(Socket& socket, const std::string& ticket);
+    void search(const std::shared_ptr<Seat>& seat);
+
+    Game& m_game;
+    std::vector<std::shared_ptr<Seat>> m_seats;
+    std::list<Battle> m_battles;
+};
+
+}  // namespace server

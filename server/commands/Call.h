@@ -1,0 +1,38 @@
+#pragma once
+
+#include "server/Game.h"
+#include "server/store/Player.h"
+#include "server/support/Fields.h"
+#include "server/web/Http.h"
+
+namespace server {
+
+/// One command being answered.
+class Call {
+public:
+    Call(Game& state, const Request& httpRequest, Fields members)
+        : game(state), db(state.db), content(state.content), request(httpRequest), fields(std::move(members)) {}
+
+    /// Whose session this is. Refuses the request when it is nobody's, or a blocked account's.
+    Player player() const;
+    /// The chart that the request's "chartidx" names.
+    const Chart& chart() const { return content.chart(fields.integer("chartidx")); }
+
+    /// Replaces the caller's session by one that belongs to nobody yet.
+    void openSession();
+    /// Replaces the caller's session by a fresh one of `player`. Refuses a blocked account.
+    void openSession(const Player& player);
+    /// The Set-Cookie header for a session opened by this call; empty when none was.
+    std::string newCookie() const;
+
+    Game& game;
+    Database& db;
+    const Content& content;
+    const Request& request;
+    const Fields fields;
+
+private:
+    std::string m_newSession;
+};
+
+}  // namespace server

@@ -1,0 +1,70 @@
+#include "server/commands/Commands.h"
+#include "server/store/Plays.h"
+
+namespace server {
+namespace {
+
+Json::Value startPlay(Call& call) {
+    Player player = call.player();
+    const Chart& chart = call.chart();
+    require(player.mayPlay(chart), "the chart is locked");
+    player.closeRoll();
+    call.db.run("UPDATE players SET playing = ? WHERE id = ?", chart.id, player.id());
+    call.game.lobby.withdraw(player.id());
+    return object({{"totalnote", chart.notes}});
+}
+
+Json::Value endPlay(Call& call) {
+    Player player = call.player();
+    const Chart& chart = player.chartInPlay();
+    const Card card = player.equippedCard();
+    const Score score =
+        scorePlay(call.content, chart, card.grade, card.plus, Counts::read(call.fields, "prfect", chart));
+    const Rewards rewards = recordPlay(call.game, player, chart, score, Mode::Single);
+    player.endPlay();
+    call.game.lobby.withdraw(player.id());
+
+    Json::Value reply = describePlay(call.db, player.id(), chart, score, rewards);
+    reply["maxscore"] = score.possible;
+    reply["playcount"] = player.record()["playcount"];
+    reply["first_exp"] = rewards.firstClear ? 1 : 0;
+    reply["avatar"] = describeNewCard(call.content, rewards);
+    return reply;
+}
+
+/// A server that listens on one address is reached there; one that listens on all, under the name the client used.
+std::string battleHost(const Call& call) {
+    const std::string& bound = call.game.options.bindAddress;
+    return bound == "0.0.0.0" ? call.request.host.substr(0, call.request.host.find(':')) : bound;
+}
+
+Json::Value seekBattle(Call& call) {
+    const Player player = call.player();
+    return object({
+        {"uuid", call.game.lobby.admit(player, player.chartInPlay())},
+        {"url", battleHost(call)},
+        {"port", std::to_string(call.request.port)},
+        {"project", kBattleProject},
+    });
+}
+
+Json::Value cancelBattle(Call& call) {
+    call.game.lobby.dismiss(call.player().id());
+    return object();
+}
+
+Json::Value collectBattleResult(Call& call) { return call.game.lobby.collectResult(call.player().id()); }
+
+}  // namespace
+
+Commands playCommands() {
+    return {
+        {"GamePlay", startPlay},
+        {"GameEnd", endPlay},
+        {"Mating", seekBattle},
+        {"MatingCancel", cancelBattle},
+        {"MatingEnd", collectBattleResult},
+    };
+}
+
+}  // namespace server

@@ -1,0 +1,62 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+#include "server/Server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDefaultPort = 8080;
+constexpr int kHighestPort = 65535;
+
+fs::path defaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome) return fs::path(dataHome) / "orbitune-server";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/orbitune-server";
+}
+
+void serveUntilInterrupted(const server::Options& options) {
+    // Blocked before any thread starts, so that only the wait below sees them.
+    sigset_t interruptions;
+    sigemptyset(&interruptions);
+    sigaddset(&interruptions, SIGINT);
+    sigaddset(&interruptions, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &interruptions, nullptr);
+
+    const server::Server running(options);
+    std::cout << "listening on " << options.bindAddress << ":" << running.port() << std::endl;
+    int received = 0;
+    sigwait(&interruptions, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    server::Options options{
+        .contentFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "res/server",
+        .dataFolder = defaultDataFolder(),
+        .port = kDefaultPort,
+    };
+    CLI::App app("The ORBITUNE game server, for one machine or a trusted network.");
+    app.add_option("--port", options.port, "0 takes any free port")
+        ->check(CLI::Range(0, kHighestPort))
+        ->capture_default_str();
+    app.add_option("--bind", options.bindAddress, "0.0.0.0 lets other machines in")
+        ->check(CLI::ValidIPV4)
+        ->capture_default_str();
+    app.add_option("--data", options.dataFolder, "Where the accounts are kept")->capture_default_str();
+    app.add_option("--content", options.contentFolder, "The baked songs, texts and tables")->capture_default_str();
+    app.add_option("--sealing-word", options.sealingWord, "Shared with the game")->envname("ORBITUNE_SEALING_WORD");
+    app.add_option("--seed", options.seed, "Makes the avatar generator repeatable");
+    CLI11_PARSE(app, argc, argv);
+
+    serveUntilInterrupted(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& fault) {
+    std::cerr << "orbitune-server: " << fault.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+/// 128 bits that nobody can guess, in hexadecimal: an account id, a session or a battle ticket.
+std::string makeToken();
+
+/// Lower-case hexadecimal.
+std::string sha256(std::string_view bytes);
+
+/// Keys travel and rest as PEM text.
+std::string makePrivateKey();
+std::string publicKeyOf(const std::string& privateKey);
+
+/// The text inside a sealed body's "data", provided that its "verify" proves knowledge of the shared word.
+std::optional<std::string> unseal(const std::string& privateKey, const std::string& word, const std::string& data,
+                                  const std::string& verify);
+
+}  // namespace server

@@ -1,0 +1,201 @@
+#include "server/web/WebServer.h"
+
+#include <arpa/inet.h>
+#include <civetweb.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <future>
+#include <optional>
+#include <thread>
+
+#include "server/support/Log.h"
+
+namespace server {
+
+struct WebServer::Site {
+    std::vector<Route> routes;
+    SocketRoute socketRoute;
+    std::atomic<int> openSockets = 0;
+};
+
+namespace {
+
+using Site = WebServer::Site;
+
+/// Every open socket keeps a thread to itself; the rest are for requests.
+constexpr int kThreads = 40;
+constexpr int kMostSockets = 32;
+constexpr std::size_t kLargestBody = 16 * 1024;
+constexpr int kOpcodeMask = 0x0f;
+constexpr int kStopKnocks = 25;
+constexpr auto kKnockInterval = std::chrono::milliseconds(2);
+
+std::string orEmpty(const char* text) { return text ? text : ""; }
+
+std::optional<std::string> readBody(mg_connection* connection) {
+    std::string body;
+    std::array<char, 4096> block{};
+    for (int size = 0; (size = mg_read(connection, block.data(), block.size())) > 0;) {
+        body.append(block.data(), static_cast<std::size_t>(size));
+        if (body.size() > kLargestBody) return std::nullopt;
+    }
+    return body;
+}
+
+Response answer(const Site& site, mg_connection* connection) {
+    const mg_request_info& info = *mg_get_request_info(connection);
+    const std::string path = orEmpty(info.local_uri);
+    std::optional<std::string> body = info.content_length > 0 ? readBody(connection) : "";
+    if (!body) return Response::failure(Status::TooLarge);
+
+    for (const Route& route : site.routes) {
+        if (route.method != info.request_method || !path.starts_with(route.prefix)) continue;
+        return route.handler({
+            .name = path.substr(route.prefix.size()),
+            .query = orEmpty(info.query_string),
+            .body = std::move(*body),
+            .cookies = orEmpty(mg_get_header(connection, "Cookie")),
+            .authorization = orEmpty(mg_get_header(connection, "Authorization")),
+            .host = orEmpty(mg_get_header(connection, "Host")),
+            .port = info.server_port,
+        });
+    }
+    return Response::failure(Status::NotFound);
+}
+
+void write(mg_connection* connection, const Response& response) {
+    if (!response.file.empty()) return mg_send_mime_file(connection, response.file.c_str(), nullptr);
+
+    const int status = static_cast<int>(response.status);
+    std::string text = "HTTP/1.1 " + std::to_string(status) + " " + mg_get_response_code_text(connection, status);
+    text += "\r\nConnection: close\r\nContent-Type: " + response.contentType;
+    text += "\r\nContent-Length: " + std::to_string(response.body.size());
+    for (const auto& [name, value] : response.headers) text += "\r\n" + name + ": " + value;
+    text += "\r\n\r\n" + response.body;
+    mg_write(connection, text.data(), text.size());
+}
+
+int onRequest(mg_connection* connection, void* site) {
+    Response response = Response::failure(Status::Fault);
+    try {
+        response = answer(*static_cast<Site*>(site), connection);
+    } catch (const std::exception& fault) {
+        logFault(fault);
+    }
+    write(connection, response);
+    return static_cast<int>(response.status);
+}
+
+class Peer final : public Socket {
+public:
+    explicit Peer(mg_connection* connection) : m_connection(connection) {}
+
+    void send(std::string_view text) override { sendFrame(MG_WEBSOCKET_OPCODE_TEXT, text); }
+
+    void close() override {
+        sendFrame(MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, "");
+        m_open = false;
+    }
+
+    /// A peer that has stopped reading costs one time-out, not one for every message.
+    void sendFrame(int opcode, std::string_view data) {
+        if (m_open && mg_websocket_write(m_connection, opcode, data.data(), data.size()) <= 0) m_open = false;
+    }
+
+    bool isOpen() const { return m_open; }
+
+private:
+    mg_connection* m_connection;
+    std::atomic<bool> m_open = true;
+};
+
+int refusesSocket(const mg_connection*, void* site) { return static_cast<Site*>(site)->openSockets >= kMostSockets; }
+
+void onSocketOpen(mg_connection* connection, void* site) {
+    ++static_cast<Site*>(site)->openSockets;
+    mg_set_user_connection_data(connection, new Peer(connection));
+}
+
+/// Returns whether the socket stays open.
+int onFrame(mg_connection* connection, int bits, char* data, std::size_t size, void* site) {
+    Peer& peer = *static_cast<Peer*>(mg_get_user_connection_data(connection));
+    const int opcode = bits & kOpcodeMask;
+    if (opcode == MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE || size > kLargestBody) {
+        peer.close();
+    } else if (opcode == MG_WEBSOCKET_OPCODE_PING) {
+        peer.sendFrame(MG_WEBSOCKET_OPCODE_PONG, {data, size});
+    } else if (opcode == MG_WEBSOCKET_OPCODE_TEXT && peer.isOpen()) {
+        try {
+            static_cast<Site*>(site)->socketRoute.onMessage(peer, {data, size});
+        } catch (const std::exception& fault) {
+            logFault(fault);
+        }
+    }
+    return peer.isOpen();
+}
+
+void onSocketClose(const mg_connection* connection, void* site) {
+    const std::unique_ptr<Peer> peer(static_cast<Peer*>(mg_get_user_connection_data(connection)));
+    if (!peer) return;
+    mg_set_user_connection_data(connection, nullptr);
+    static_cast<Site*>(site)->socketRoute.onClose(*peer);
+    --static_cast<Site*>(site)->openSockets;
+}
+
+/// Connects and hangs up, which wakes the accepting thread from a poll that would last two seconds.
+void knock(const std::string& address, int port) {
+    sockaddr_in door{};
+    door.sin_family = AF_INET;
+    door.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, address.c_str(), &door.sin_addr);
+    const int visitor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    connect(visitor, reinterpret_cast<const sockaddr*>(&door), sizeof door);
+    close(visitor);
+}
+
+}  // namespace
+
+WebServer::WebServer(const std::string& address, int port, std::vector<Route> routes, SocketRoute socketRoute)
+    : m_site(new Site{std::move(routes), std::move(socketRoute)}), m_address(address) {
+    [[maybe_unused]] static const unsigned once = mg_init_library(0);
+    const std::string endpoint = address + ":" + std::to_string(port);
+    const std::string threads = std::to_string(kThreads);
+    // clang-format off
+    const char* settings[] = {
+        "listening_ports", endpoint.c_str(),
+        "num_threads", threads.c_str(),
+        "tcp_nodelay", "1",
+        "request_timeout_ms", "5000",
+        nullptr,
+    };
+    // clang-format on
+    const mg_callbacks noCallbacks{};
+    m_context = mg_start(&noCallbacks, nullptr, settings);
+    if (!m_context) throw std::runtime_error("cannot listen on " + endpoint);
+
+    mg_server_port bound{};
+    mg_get_server_ports(m_context, 1, &bound);
+    m_port = bound.port;
+    mg_set_request_handler(m_context, "/", onRequest, m_site.get());
+    mg_set_websocket_handler(m_context, m_site->socketRoute.path.c_str(), refusesSocket, onSocketOpen, onFrame,
+                             onSocketClose, m_site.get());
+}
+
+WebServer::~WebServer() {
+    // Stopping waits up to two seconds for each thread that holds a socket. Nobody else should.
+    std::packaged_task<void()> stop([context = m_context, site = std::move(m_site)] { mg_stop(context); });
+    const std::future<void> stopped = stop.get_future();
+    std::thread stopper(std::move(stop));
+    for (int knocks = 0; knocks < kStopKnocks; ++knocks) {
+        if (stopped.wait_for(kKnockInterval) == std::future_status::ready) {
+            stopper.join();
+            return;
+        }
+        knock(m_address, m_port);
+    }
+    stopper.detach();
+}
+
+}  // namespace server
