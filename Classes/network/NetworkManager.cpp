@@ -1,0 +1,134 @@
+#include "network/NetworkManager.h"
+
+#include "network/Encryption.h"
+#include "network/NetworkRender.h"
+#include "network/Wire.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/Settings.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+#include "repository/InfoRepository.h"
+#include "template/Routes.h"
+
+namespace orbit {
+namespace {
+
+constexpr int kServerPort = 8080;
+constexpr float kPingSeconds = 10;
+constexpr char kMessagePrefix[] = "msg=";
+
+void returnToTitle() {
+    Director* director = Director::getInstance();
+    const Scene* scene = director->getRunningScene();
+    if (!scene || scene->getName() == "StartScene") return;
+    if (Scene* title = routes::makeTitleScene()) director->replaceScene(title);
+}
+
+}  // namespace
+
+CNetworkManager* CNetworkManager::getInstance() {
+    if (!m_pInstance) m_pInstance = new CNetworkManager;
+    return m_pInstance;
+}
+
+CNetworkManager::CNetworkManager()
+    : m_timerNode(CNetworkRender::createRunning()),
+      m_cookieJarPath(files::writablePath() + "orbitune.txt"),
+      m_urlBase(format("http://%s:%d/%s/", settings::get("serverHost").c_str(), kServerPort, "ORBITUNE")),
+      m_rankingBase(format("http://%s/orbitune/", settings::get("rankingHost").c_str())) {
+    LoadCookie();
+}
+
+CNetworkDelegate& CNetworkManager::listener() const {
+    static CNetworkDelegate nobody;
+    return m_delegate ? *m_delegate : nobody;
+}
+
+void CNetworkManager::clearCookie() { HttpClient::getInstance()->enableCookies(); }
+
+void CNetworkManager::LoadCookie() { HttpClient::getInstance()->enableCookies(m_cookieJarPath); }
+
+void CNetworkManager::OnUpdate(float dt) {
+    updateKeepAlive(dt);
+    updateReconnection(dt);
+    if (m_sincePing && (*m_sincePing += dt) > kPingSeconds) {
+        m_sincePing = 0;
+        sendPing();
+    }
+}
+
+void CNetworkManager::SendHTTPPost(const std::string& url, HttpCallback callback, const std::string& body,
+                                   bool immediate, bool encrypt) {
+    HttpClient* client = HttpClient::getInstance();
+    HttpRequest request{.url = url,
+                        .method = HttpRequest::Method::Post,
+                        .body = body,
+                        .tag = immediate ? "POST immediate Login" : "POST Login",
+                        .callback = callback};
+    if (encrypt) {
+        const std::string sealed = CEncryption::getInstance()->encoding(body);
+        if (sealed.empty()) {
+            if (callback) mainThread::post([client, callback] { callback(client, nullptr); });
+            return;
+        }
+        request.body = kMessagePrefix + sealed;
+    }
+    if (immediate)
+        client->sendImmediate(std::move(request));
+    else
+        client->send(std::move(request));
+}
+
+void CNetworkManager::post(const std::string& url, Parser parser, const std::string& body) {
+    SendHTTPPost(url, std::bind_front(parser, this), body, /*immediate=*/false, /*encrypt=*/false);
+}
+
+void CNetworkManager::postCommand(std::string_view name, Parser parser, const Json::Value& request) {
+    post(m_urlBase + std::string(name), parser, kMessagePrefix + json::styled(request));
+}
+
+void CNetworkManager::postRankingPage(std::string_view page, Parser parser, const std::string& form) {
+    post(m_rankingBase + std::string(page), parser, form);
+}
+
+std::string CNetworkManager::onHttpRequestCompleted(HttpClient*, const HttpResponse* response) {
+    if (!response) return {};
+    if (response->status != kHttpOk) {
+        returnToTitle();
+        messageBox("Server disconnected", "Server Error");
+    }
+    return response->succeeded() ? response->body : std::string();
+}
+
+std::optional<CNetworkManager::Reply> CNetworkManager::parsedReply(std::string_view name,
+                                                                   const HttpResponse* response) {
+    const CNetworkDelegate* waiting = m_delegate;
+    if (auto body = json::parse(onHttpRequestCompleted(HttpClient::getInstance(), response)))
+        return Reply{std::move(*body)};
+    // A title scene that has just taken the slot asked for nothing.
+    if (m_delegate == waiting) listener().OnRequestUnanswered(name);
+    return std::nullopt;
+}
+
+std::optional<CNetworkManager::Reply> CNetworkManager::sessionReply(std::string_view name,
+                                                                    const HttpResponse* response) {
+    std::optional<Reply> reply = parsedReply(name, response);
+    if (!reply || reply->result() != result::kRegisterAgain) return reply;
+    m_relogin = true;
+    sendDevice(repository().GetOS(), repository().GetVersion());
+    listener().OnRequestUnanswered(name);
+    return std::nullopt;
+}
+
+std::optional<CNetworkManager::Reply> CNetworkManager::successReply(std::string_view name, const HttpResponse* response,
+                                                                    Handler onFailure, Handler onBlocked) {
+    std::optional<Reply> reply = sessionReply(name, response);
+    if (!reply || reply->succeeded()) return reply;
+    const bool blocked = onBlocked && reply->result() == result::kBlocked;
+    (listener().*(blocked ? onBlocked : onFailure))();
+    return std::nullopt;
+}
+
+}  // namespace orbit

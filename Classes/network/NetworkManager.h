@@ -1,0 +1,243 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "network/NetworkDelegate.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/WebSocket.h"
+
+namespace Json {
+class Value;
+}
+
+namespace orbit {
+
+class CNetworkRender;
+
+/// The one client of the game server. Each command has a sender, which queues the request, and a parser, which puts
+/// the reply into the data store and then raises a handler of the delegate. Main thread only.
+class CNetworkManager : public WebSocket::Listener {
+public:
+    /// The first call reads the settings "serverHost" and "rankingHost".
+    static CNetworkManager* getInstance();
+
+    /// The last caller hears every reply, whoever sent the request.
+    void SetDelegate(CNetworkDelegate* delegate) { m_delegate = delegate; }
+    void DelDelegate() { m_delegate = nullptr; }
+
+    /// Later requests carry none of the stored cookies, until LoadCookie().
+    void clearCookie();
+    void LoadCookie();
+
+    /// A body that is to be sealed and cannot be is not sent; the callback then gets no response.
+    void SendHTTPPost(const std::string& url, HttpCallback callback, const std::string& body, bool immediate,
+                      bool encrypt);
+    /// The reply's text; empty when the request failed. Any status but 200 leads back to the title, with a message.
+    std::string onHttpRequestCompleted(HttpClient* client, const HttpResponse* response);
+
+    /// Runs the timers of the ping and the battle socket.
+    void OnUpdate(float dt);
+
+    // Device and account. The e-mail address is not sent.
+    void sendPing();
+    void sendDevice(const std::string& os, const std::string& version);
+    void sendJoinFacebook(const std::string& email, const std::string& id, const std::string& nick);
+    void sendJoinTwitter(const std::string& email, const std::string& id, const std::string& nick);
+    void sendJoinAppleGameCenter(const std::string& email, const std::string& id, const std::string& nick);
+    void sendJoinGoogleGameCenter(const std::string& email, const std::string& id, const std::string& nick);
+    void sendLoginFacebook(const std::string& id);
+    void sendLoginTwitter(const std::string& id);
+    void sendLoginAppleGameCenter(const std::string& id);
+    void sendLoginGoogleGameCenter(const std::string& id);
+    void sendQuick(const std::string& uuid);
+    void sendGuestJoin(const std::string& email, const std::string& nick);
+    void sendNickCheck(const std::string& nick);
+    void sendEmailCheck(const std::string& email);
+    void sendAddFacebookService(const std::string& id);
+    void sendAddTwitterService(const std::string& id);
+    void sendAddAppleService(const std::string& id);
+    void sendAddGoogleService(const std::string& id);
+    void sendDelFacebookService();
+    void sendDelTwitterService();
+    void sendDelAppleService();
+    void sendDelGoogleService();
+    void recvPing(HttpClient* client, const HttpResponse* response);
+    void recvDevice(HttpClient* client, const HttpResponse* response);
+    void recvJoin(HttpClient* client, const HttpResponse* response);
+    void recvLogin(HttpClient* client, const HttpResponse* response);
+    void recvQuick(HttpClient* client, const HttpResponse* response);
+    void recvGuestLogin(HttpClient* client, const HttpResponse* response);
+    void recvNickCheck(HttpClient* client, const HttpResponse* response);
+    void recvEmailCheck(HttpClient* client, const HttpResponse* response);
+    void recvAddSNSService(HttpClient* client, const HttpResponse* response);
+    void recvDelSNSService(HttpClient* client, const HttpResponse* response);
+
+    // Songs and charts. The amount is in the currency that the chart is priced in.
+    void sendSongsList();
+    void sendChartNoteData(int chartidx);
+    void sendChartRank(int chartidx);
+    void sendChartRankSingle(int chartidx);
+    void sendChartRankMulti(int chartidx);
+    void sendMyPlayCharts(int chartidx);
+    void sendChartAddZD(int chartidx, int amount);
+    void sendChartGood(int chartidx);
+    void sendChartLose(int chartidx);
+    void recvSongsList(HttpClient* client, const HttpResponse* response);
+    void recvChartsList(HttpClient* client, const HttpResponse* response);
+    void recvChartsRank(HttpClient* client, const HttpResponse* response);
+    void recvChartsRankSingle(HttpClient* client, const HttpResponse* response);
+    void recvChartsRankMulti(HttpClient* client, const HttpResponse* response);
+    void recvMyPlayCharts(HttpClient* client, const HttpResponse* response);
+    void recvChartAddZD(HttpClient* client, const HttpResponse* response);
+    void recvChartGood(HttpClient* client, const HttpResponse* response);
+    void recvChartLose(HttpClient* client, const HttpResponse* response);
+
+    // A play. Its result is filed under the chart of the latest sendGamePlay().
+    void sendGamePlay(int chartidx);
+    void sendGameEnd(int perfect, int great, int good, int miss, int combo);
+    void recvGamePlay(HttpClient* client, const HttpResponse* response);
+    void recvGameEnd(HttpClient* client, const HttpResponse* response);
+
+    // Matching and the result of a battle.
+    void sendGameMating();
+    void sendGameMatingCancel();
+    void sendGameMatingComplate();
+    void recvGameMating(HttpClient* client, const HttpResponse* response);
+    void recvGameMatingCancel(HttpClient* client, const HttpResponse* response);
+    void recvGameMatingComplate(HttpClient* client, const HttpResponse* response);
+
+    // The battle socket. What is sent while it is not open is dropped.
+    /// Replaces the socket by one to the address of the latest "Mating" reply, if there has been one.
+    void connect();
+    /// Hanging up is left to the battle server.
+    void close() {}
+    /// 0 connecting, 1 open, 2 closing, 3 closed or absent.
+    int getNetworkState() const;
+    void send(const std::string& text);
+    void sendGameMatingPing();
+    void sendGameMatingLoadingData(float persent);
+    void sendGameMatingLoadingEnd();
+    void sendGameMatingData(int perfect, int great, int good, int miss, int combo, float playtime);
+    void sendGameMatingEnd(int perfect, int great, int good, int miss, int combo, float playtime);
+    void onOpen(WebSocket* socket) override;
+    void onMessage(WebSocket* socket, const std::string& text) override;
+    void onClose(WebSocket* socket) override;
+    void onError(WebSocket* socket, const std::string& reason) override;
+
+    // Avatars. sendAvatarBuy() is the generator's roll ("AvatarBuyList"), sendAvatarReBuy() a paid retry ("AvatarBuy").
+    void sendAvatarList();
+    void sendAvatarInvenList();
+    void sendAvatarPluginList();
+    void sendAvatarChange(int idx);
+    void sendAvatarBuy();
+    void sendAvatarReBuy(int idx);
+    void sendAvatarUpgrade(int first_idx, int last_idx);
+    void recvAvatarList(HttpClient* client, const HttpResponse* response);
+    void recvAvatarInvenList(HttpClient* client, const HttpResponse* response);
+    void recvAvatarPluginList(HttpClient* client, const HttpResponse* response);
+    void recvAvatarChange(HttpClient* client, const HttpResponse* response);
+    void recvAvatarBuyList(HttpClient* client, const HttpResponse* response);
+    void recvAvatarBuy(HttpClient* client, const HttpResponse* response);
+    void recvAvatarUpgrade(HttpClient* client, const HttpResponse* response);
+
+    // The shop.
+    void sendShopForm2100() { sendShopForm(2100); }
+    void sendShopForm4200() { sendShopForm(4200); }
+    void sendShopForm21000() { sendShopForm(21000); }
+    void sendShopForm42000() { sendShopForm(42000); }
+    void sendNickChange(const std::string& nick);
+    void sendBuyAllSongs7() { sendBuyAllSongs(7); }
+    void sendBuyAllSongs30() { sendBuyAllSongs(30); }
+    void sendBuyAllSongs90() { sendBuyAllSongs(90); }
+    void sendBuyAllCharts7() { sendBuyAllCharts(7); }
+    void sendBuyAllCharts30() { sendBuyAllCharts(30); }
+    void sendBuyAllCharts90() { sendBuyAllCharts(90); }
+    void recvBuyTheForm(HttpClient* client, const HttpResponse* response);
+    void recvNickChange(HttpClient* client, const HttpResponse* response);
+    void recvBuyAllSongs(HttpClient* client, const HttpResponse* response);
+    void recvBuyAllCharts(HttpClient* client, const HttpResponse* response);
+
+    // Texts and shop items, by language code.
+    void sendLanguageInterface(const std::string& language);
+    void sendLanguageAvatar(const std::string& language);
+    void sendLanguageStory(const std::string& language);
+    void sendItemList(const std::string& language);
+    void recvLanguageInterface(HttpClient* client, const HttpResponse* response);
+    void recvLanguageAvatar(HttpClient* client, const HttpResponse* response);
+    void recvLanguageStory(HttpClient* client, const HttpResponse* response);
+    void recvItemList(HttpClient* client, const HttpResponse* response);
+
+private:
+    friend class CNetworkDelegate;
+
+    struct Reply;
+    using Parser = void (CNetworkManager::*)(HttpClient*, const HttpResponse*);
+    using Handler = void (CNetworkDelegate::*)();
+    using RankingHandler = void (CNetworkDelegate::*)(int, sMyRank, int, std::vector<sRankDataInfo>);
+    using VoteHandler = void (CNetworkDelegate::*)(int, int, int);
+
+    struct BattleAddress {
+        std::string host;
+        std::string port;
+        std::string project;
+        std::string ticket;
+    };
+
+    CNetworkManager();
+
+    /// The delegate, or one that ignores everything.
+    CNetworkDelegate& listener() const;
+
+    void post(const std::string& url, Parser parser, const std::string& body);
+    void postCommand(std::string_view name, Parser parser, const Json::Value& request);
+    void postRankingPage(std::string_view page, Parser parser, const std::string& form);
+
+    // The reply convention, in three steps. Each gives nothing once it has dealt with the reply itself.
+    /// Deals with a reply that is missing or not JSON.
+    std::optional<Reply> parsedReply(std::string_view name, const HttpResponse* response);
+    /// Also with one that wants the device registered again.
+    std::optional<Reply> sessionReply(std::string_view name, const HttpResponse* response);
+    /// Also with a refusal, so that only success is left.
+    std::optional<Reply> successReply(std::string_view name, const HttpResponse* response, Handler onFailure,
+                                      Handler onBlocked = nullptr);
+
+    void sendJoin(const char* service, const std::string& id, const std::string& nick);
+    void sendLogin(const char* service, const std::string& id);
+    void sendAddService(const char* service, const std::string& id);
+    void sendDelService(const char* service);
+    void sendShopForm(int form);
+    void sendBuyAllSongs(int days);
+    void sendBuyAllCharts(int days);
+    void recvRanking(std::string_view page, const HttpResponse* response, RankingHandler onSuccess, Handler onFailure);
+    void recvVote(std::string_view name, const HttpResponse* response, VoteHandler onSuccess, Handler onFailure);
+
+    void updateKeepAlive(float dt);
+    void updateReconnection(float dt);
+    void dispatch(const Json::Value& message);
+    void stayClosed();
+
+    static inline CNetworkManager* m_pInstance = nullptr;
+
+    CNetworkRender* m_timerNode = nullptr;
+    CNetworkDelegate* m_delegate = nullptr;
+    std::string m_cookieJarPath;
+    std::string m_urlBase;
+    std::string m_rankingBase;
+    std::optional<float> m_sincePing;  ///< off until the first sign-in
+    bool m_relogin = false;            ///< from a result 2101 until the next successful "Quick"
+    int m_playChartIndex = 0;
+
+    BattleAddress m_battle;
+    std::unique_ptr<WebSocket> m_socket;
+    bool m_stayClosed = true;
+    bool m_awaitingFirstOpen = false;
+    std::optional<float> m_sinceKeepAlive;
+    int m_unansweredKeepAlives = 0;
+    float m_nextPause = 0;  ///< before the next reconnection; grows while the battle server stays silent
+    std::optional<float> m_untilReconnect;
+};
+
+}  // namespace orbit

@@ -1,0 +1,124 @@
+// The commands that frame a single play or a battle.
+
+#include "network/Wire.h"
+#include "repository/InfoRepository.h"
+#include "repository/Numbers.h"
+
+namespace orbit {
+namespace {
+
+constexpr int kDefaultAvatar = 0;
+constexpr int kBattleRankUnknown = 100;
+
+// An awarded card is equipped at once. If it takes over from the default avatar, that card is gone.
+void equipAward(const sAvatarInven& card) {
+    CInfoRepository& store = repository();
+    if (store.GetEquippedAvatar().avatar_idx == kDefaultAvatar)
+        store.DelUserInfoAvatarInven(store.GetUserInfo().user_avatar);
+    store.AddUserInfoAvatarInven(card);
+    store.SetUserInfoAvatarInvenIdx(card.idx);
+}
+
+void addForm(int amount) { repository().SetUserInfoForm(addClamped(repository().GetUserInfo().form, amount)); }
+
+void storeBattleResult(const sMatingEndData& mine, int rank, const std::optional<sAvatarInven>& award) {
+    CInfoRepository& store = repository();
+    store.SetUserInfoExp(mine.rp);
+    store.SetUserInfoFirstExp(mine.first_rp);
+    addForm(mine.addform);
+    store.SetChartMyRankData(mine.chartidx, mine.perfect, mine.great, mine.good, mine.miss, mine.score, mine.rate,
+                             rank);
+    store.SetUserInfoUpPlay(mine.up_play);
+    store.SetUserInfoUpWin(mine.up_win);
+    if (mine.first_exc) store.SetChartFirstExp(mine.chartidx, store.GetUserInfo().nick, mine.rp);
+    if (award) equipAward(*award);
+    store.SetUserInfoAvatarInvenExp(store.GetUserInfo().user_avatar, mine.exp);
+}
+
+}  // namespace
+
+void CNetworkManager::sendGamePlay(int chartidx) {
+    m_playChartIndex = chartidx;
+    postCommand(command::kGamePlay, &CNetworkManager::recvGamePlay, fields({{"chartidx", chartidx}}));
+}
+
+void CNetworkManager::recvGamePlay(HttpClient*, const HttpResponse* response) {
+    const auto reply = successReply(command::kGamePlay, response, &CNetworkDelegate::OnGamePlayFaild);
+    if (!reply) return;
+    listener().OnGamePlaySuccess(reply->integer("totalnote"));
+}
+
+void CNetworkManager::sendGameEnd(int perfect, int great, int good, int miss, int combo) {
+    postCommand(command::kGameEnd, &CNetworkManager::recvGameEnd,
+                fields({{"prfect", perfect}, {"great", great}, {"good", good}, {"miss", miss}, {"combo", combo}}));
+}
+
+void CNetworkManager::recvGameEnd(HttpClient*, const HttpResponse* response) {
+    const auto reply = successReply(command::kGameEnd, response, &CNetworkDelegate::OnGameEndFaild);
+    if (!reply) return;
+    const sMyRank play = wire::readResult(reply->body);
+    const int playcount = reply->integer("playcount");
+    const int addoperation = reply->integer("addoperation");
+    const int addform = reply->integer("addform");
+    std::optional<sAvatarInven> award = wire::readAward(reply->body, "avatar");
+
+    CInfoRepository& store = repository();
+    if (award) equipAward(*award);
+    addForm(addform);
+    const int equipped = store.GetUserInfo().user_avatar;
+    store.SetUserInfoAvatarInvenExp(equipped, addClamped(store.GetUserInfoAvatarInvenExp(equipped), addoperation));
+    store.SetUserInfoPlayCount(playcount);
+    store.SetChartMyRankData(m_playChartIndex, play.perfect, play.great, play.good, play.miss, play.score, play.rate,
+                             json::integer(reply->body, "rank", playcount));
+    listener().OnGameEndSuccess(reply->flag("first_exp"), addoperation, addform, play.perfect, play.great, play.good,
+                                play.miss, play.score, reply->integer("maxscore"), play.rate, reply->integer("combo"),
+                                award ? &*award : nullptr);
+}
+
+void CNetworkManager::sendGameMating() {
+    postCommand(command::kMating, &CNetworkManager::recvGameMating, fields({{"private", false}}));
+}
+
+void CNetworkManager::recvGameMating(HttpClient*, const HttpResponse* response) {
+    const auto reply = successReply(command::kMating, response, &CNetworkDelegate::OnGamePlayMatingFaild);
+    if (!reply) return;
+    m_battle = {.host = reply->text("url"),
+                .port = reply->text("port"),
+                .project = reply->text("project"),
+                .ticket = reply->text("uuid")};
+    if (m_battle.host.empty()) return listener().OnGamePlayMatingFaild();
+    m_nextPause = 0;
+    m_awaitingFirstOpen = true;
+    connect();
+    listener().OnGamePlayMatingSuccess();
+}
+
+void CNetworkManager::sendGameMatingCancel() {
+    stayClosed();
+    postCommand(command::kMatingCancel, &CNetworkManager::recvGameMatingCancel, {});
+}
+
+void CNetworkManager::recvGameMatingCancel(HttpClient*, const HttpResponse* response) {
+    const auto reply = successReply(command::kMatingCancel, response, &CNetworkDelegate::OnGamePlayMatingCancelFaild);
+    if (!reply) return;
+    close();
+    listener().OnGamePlayMatingCancelSuccess();
+}
+
+void CNetworkManager::sendGameMatingComplate() {
+    stayClosed();
+    postCommand(command::kMatingEnd, &CNetworkManager::recvGameMatingComplate, {});
+}
+
+void CNetworkManager::recvGameMatingComplate(HttpClient*, const HttpResponse* response) {
+    const auto reply = sessionReply(command::kMatingEnd, response);
+    if (!reply) return;
+    if (!reply->succeeded()) return listener().OnRequestUnanswered(command::kMatingEnd);
+    const sMatingEndData mine = wire::readBattleResult(reply->member("my"));
+    const sMatingEndData rival = wire::readBattleResult(reply->member("you"));
+    std::optional<sAvatarInven> award = wire::readAward(reply->body, "my_avatar");
+    storeBattleResult(mine, json::integer(reply->member("my"), "rank", kBattleRankUnknown), award);
+    listener().OnGamePlayMatingGameScore(reply->flag("win"), mine, rival, award ? &*award : nullptr);
+}
+
+}  // namespace orbit
