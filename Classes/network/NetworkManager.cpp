@@ -20,10 +20,10 @@ constexpr float kPingSeconds = 10;
 constexpr char kMessagePrefix[] = "msg=";
 
 void returnToTitle() {
-    Director* director = Director::getInstance();
-    const Scene* scene = director->getRunningScene();
-    if (!scene || scene->getName() == "StartScene") return;
-    if (Scene* title = routes::makeTitleScene()) director->replaceScene(title);
+    Director& director = Director::get();
+    const Scene* scene = director.runningScene();
+    if (!scene || scene->name() == "StartScene") return;
+    director.replaceScene(routes::makeTitleScene());
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ CNetworkManager* CNetworkManager::getInstance() {
 }
 
 CNetworkManager::CNetworkManager()
-    : m_timerNode(CNetworkRender::createRunning()),
+    : m_timerNode(make<CNetworkRender>()),
       m_cookieJarPath(files::writablePath() + "orbitune.txt"),
       m_urlBase(format("http://%s:%d/%s/", settings::get("serverHost").c_str(), kServerPort, "ORBITUNE")),
       m_rankingBase(format("http://%s/orbitune/", settings::get("rankingHost").c_str())) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "network/NetworkDelegate.h"
+#include "platform/core/Ref.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/WebSocket.h"
 
@@ -221,7 +222,7 @@ private:
 
     static inline CNetworkManager* m_pInstance = nullptr;
 
-    CNetworkRender* m_timerNode = nullptr;
+    Ref<CNetworkRender> m_timerNode;
     CNetworkDelegate* m_delegate = nullptr;
     std::string m_cookieJarPath;
     std::string m_urlBase;
