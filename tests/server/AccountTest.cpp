@@ -1,0 +1,120 @@
+#include <openssl/pem.h>
+#include <openssl/sha.h>
+
+#include <iomanip>
+
+#include "Fixture.h"
+
+namespace server::test {
+namespace {
+
+using Accounts = ServerTest;
+
+std::string seal(const std::string& pem, const std::string& word, const std::string& text) {
+    const auto bytesOf = [](const std::string& bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); };
+    BIO* stream = BIO_new_mem_buf(pem.c_str(), -1);
+    EVP_PKEY* key = PEM_read_bio_PUBKEY(stream, nullptr, nullptr, nullptr);
+    EVP_PKEY_CTX* context = EVP_PKEY_CTX_new(key, nullptr);
+    unsigned char cipher[256];
+    std::size_t size = sizeof cipher;
+    EVP_PKEY_encrypt_init(context);
+    EXPECT_EQ(EVP_PKEY_encrypt(context, cipher, &size, bytesOf(text), text.size()), 1);
+    EVP_PKEY_CTX_free(context);
+    EVP_PKEY_free(key);
+    BIO_free(stream);
+
+    unsigned char base64[2 * sizeof cipher];
+    const std::string data(base64, base64 + EVP_EncodeBlock(base64, cipher, static_cast<int>(size)));
+    const std::string proof = word + text + data;
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(bytesOf(proof), proof.size(), digest);
+    std::ostringstream verify;
+    for (const int byte : digest) verify << std::hex << std::setw(2) << std::setfill('0') << byte;
+    return R"({"data":")" + data + R"(", "verify":")" + verify.str() + "\"}";
+}
+
+TEST_F(Accounts, ANewGuestLearnsEverythingAtSignIn) {
+    EXPECT_THAT(stranger().ask("GuestLogin", R"({"nick": "별빛7", "token": "", "location": "ko"})"), Has(R"({
+        "result": 2000, "nick": "별빛7", "rp": -1, "first_rp": -1, "zd": 1000, "form": 5000, "rank": 1,
+        "freesong": "", "google": false, "user_avatar": 1,
+        "avatar_inven": [{"idx": 1, "avatar_idx": 0, "invenExp": 0, "plus": false, "edsocket": false}],
+        "mychart": [{"chart_idx": 1, "point": 0}], "config_grade": [{"gradename": "Bronze"}],
+        "notice": [{"imageUrl": "http://game.test:8080/notice/annyeong.png", "target": 2}]})"));
+}
+
+TEST_F(Accounts, ASessionIsSomebodysOnlyAfterASignIn) {
+    Client client = guest("Ann");
+    const std::string firstCookie = client.cookie;
+    EXPECT_THAT(client.post("Ping", "")["time"].asString(), testing::MatchesRegex("20..-..-.. ..:..:.."));
+
+    client.post("Device", "os=AndroidOS&version=103");
+    EXPECT_EQ(client.resultOf("SongsList"), 2101);
+    EXPECT_THAT(client.signInAgain(), Has(R"({"result": 2000, "nick": "Ann"})"));
+    EXPECT_EQ(client.resultOf("SongsList"), kOk);
+
+    client.cookie = firstCookie;
+    EXPECT_EQ(client.resultOf("SongsList"), 2101);
+}
+
+TEST_F(Accounts, ABlockedAccountGetsNowhere) {
+    Client client = guest("Ann");
+    sql("UPDATE players SET blocked = 1");
+    EXPECT_EQ(client.resultOf("SongsList"), 2222);
+    EXPECT_THAT(client.signInAgain(), Has(R"({"result": 2222, "nick": null})"));
+}
+
+TEST_F(Accounts, JoiningSaysWhatIsTaken) {
+    Client client = stranger();
+    EXPECT_EQ(client.resultOf("Login", R"({"twitter": "42"})"), kFailed);
+    EXPECT_EQ(client.resultOf("Join", R"({"twitter": "42", "nick": "Ann", "email": "a@b.c"})"), kOk);
+    EXPECT_THAT(client.ask("Join", R"({"twitter": "42", "nick": "Bob"})"),
+                Has(R"({"result": 2001, "twitter": true, "nick": false})"));
+    EXPECT_THAT(client.ask("Join", R"({"google": "42", "nick": "ANN"})"),
+                Has(R"({"result": 2001, "google": false, "nick": true})"));
+    EXPECT_THAT(client.ask("GuestLogin", R"({"nick": "Ann"})"), Has(R"({"result": 2001, "nick": true})"));
+    EXPECT_THAT(client.ask("NickCheck", R"({"nick": "ann"})"), Has(R"({"nick": true})"));
+    EXPECT_THAT(client.ask("NickCheck", R"({"nick": "' OR 1 --"})"), Has(R"({"nick": false})"));
+    EXPECT_THAT(client.ask("EMailCheck", R"({"email": "a@b.c"})"), Has(R"({"email": true})"));
+    EXPECT_THAT(client.ask("EMailCheck", R"({"email": "x@b.c"})"), Has(R"({"email": false})"));
+    EXPECT_THAT(client.ask("Login", R"({"twitter": "42"})"), Has(R"({"nick": "Ann", "twitter": true})"));
+}
+
+TEST_F(Accounts, AServiceAccountLinksToOnePlayerAtATime) {
+    Client ann = guest("Ann");
+    Client bob = guest("Bob");
+    EXPECT_THAT(ann.ask("AddSNSService", R"({"apple": "7"})"), Has(R"({"result": 2000, "apple": null})"));
+    EXPECT_THAT(bob.ask("AddSNSService", R"({"apple": "7"})"), Has(R"({"result": 2000, "apple": true})"));
+    ann.ask("DelSNSService", R"({"apple": true})");
+    bob.ask("AddSNSService", R"({"apple": "7"})");
+    EXPECT_THAT(stranger().ask("Login", R"({"apple": "7"})"), Has(R"({"nick": "Bob"})"));
+}
+
+TEST_F(Accounts, NicknamesFollowTheGamesRule) {
+    for (const char* name : {"ab", "12345678", "가나다라마바사아", "ほし星ボシ"})
+        EXPECT_NE(guest(name).uuid, "") << name;
+    for (const char* name : {"a", "123456789", "a b", "a_b", "café", "ab\xEA\xB0", "a\x80z", "😀😀"}) {
+        EXPECT_EQ(guest(name).uuid, "") << name;
+    }
+}
+
+TEST_F(Accounts, SealedBodiesOpenOnlyWithTheSharedWordAndTheKeyLasts) {
+    guest("Ann");
+    const std::string key = stranger().post("Device", "os=AndroidOS&version=103")["key"].asString();
+    options.sealingWord = "moonbeam";
+    restart();
+    const std::string message = R"({"nick": "Ann"})";
+    EXPECT_THAT(stranger().ask("NickCheck", seal(key, "moonbeam", message)), Has(R"({"result": 2000, "nick": true})"));
+    EXPECT_EQ(stranger().resultOf("NickCheck", seal(key, "sunshine", message)), kFailed);
+    EXPECT_EQ(stranger().resultOf("NickCheck", R"({"data": "====", "verify": "00"})"), kFailed);
+}
+
+TEST_F(Accounts, TextsNeedNoSessionAndFallBackToEnglish) {
+    Client client = stranger();
+    EXPECT_THAT(client.ask("LanguageInterface", R"({"language": "ko"})"),
+                Has(R"({"language": [{"id": 1, "text": "예"}, {"id": 2, "text": "No"}]})"));
+    EXPECT_THAT(client.ask("ItemList", R"({"language": "fr"})"), Has(R"({"language": [{"id": 7, "text": "Name"}]})"));
+    EXPECT_THAT(client.ask("LanguageStory", R"({"language": "ja"})"), Has(R"({"result": 2000, "language": []})"));
+}
+
+}  // namespace
+}  // namespace server::test

@@ -1,0 +1,208 @@
+#include "Fixture.h"
+#include "server/rules/Ladder.h"
+
+namespace server::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string counts(int perfect, int miss) {
+    return R"("perfect": )" + std::to_string(perfect) + R"(, "great": 0, "good": 0, "miss": )" + std::to_string(miss) +
+           R"(, "combo": 1, "playtime": 7.0)";
+}
+
+struct Fighter : Client {
+    void enter(int chart) {
+        ask("GamePlay", R"({"chartidx": )" + std::to_string(chart) + "}");
+        const Json::Value mating = ask("Mating", R"({"private": false})");
+        EXPECT_THAT(mating, Has(R"({"url": "127.0.0.1", "project": "ORBITUNE"})"));
+        EXPECT_EQ(mating["port"], std::to_string(port));
+        ticket = mating["uuid"].asString();
+        connect();
+    }
+
+    void connect() {
+        socket.emplace(port, ticket);
+        EXPECT_EQ(socket->nextFlag(), 5001);
+    }
+
+    void search() {
+        socket->send(500);
+        EXPECT_EQ(socket->nextFlag(), 6000);
+    }
+
+    std::string ticket;
+    std::optional<BattleSocket> socket;
+};
+
+class Battles : public ServerTest {
+protected:
+    void useThisPatience(const Patience& patience) {
+        options.patience = patience;
+        restart();
+        ann.port = bob.port = running->port();
+    }
+
+    /// Ann on chart 1 (10 notes), Bob on chart 2 (20 notes).
+    void match() {
+        ann.enter(1);
+        bob.enter(2);
+        ann.search();
+        EXPECT_TRUE(ann.socket->isQuiet()) << "Bob has a socket but is not searching yet";
+        bob.search();
+        EXPECT_THAT(ann.socket->receive(), Has(R"({"flag": 7001, "nick": "Bob", "chartidx": 2, "totalnote": 20})"));
+        EXPECT_THAT(bob.socket->receive(), Has(R"({"flag": 7001, "nick": "Ann", "chartidx": 1, "plus": false})"));
+    }
+
+    void start() {
+        match();
+        ann.socket->send(502);
+        EXPECT_TRUE(ann.socket->isQuiet());
+        bob.socket->send(502);
+        EXPECT_EQ(ann.socket->nextFlag(), 7201);
+        EXPECT_EQ(bob.socket->nextFlag(), 7201);
+    }
+
+    Fighter ann{guest("Ann")};
+    Fighter bob{guest("Bob")};
+};
+
+TEST_F(Battles, TheMoreAccuratePlayerWinsWhateverTheScores) {
+    sql("UPDATE players SET rp = 140, first_rp = 100");
+    start();
+    bob.socket->send("not JSON");
+    bob.socket->send(503, counts(21, 0));
+    bob.socket->send(503, counts(3, 1));
+    EXPECT_THAT(ann.socket->receive(), Has(R"({"flag": 7301, "perfect": 3, "miss": 1, "playtime": 7})"));
+
+    ann.socket->send(504, counts(10, 0));
+    EXPECT_EQ(bob.socket->nextFlag(), 7301);
+    EXPECT_EQ(ann.resultOf("MatingEnd"), kFailed);
+    bob.socket->send(504, counts(19, 1));
+    EXPECT_EQ(bob.socket->nextFlag(), 7401);
+    EXPECT_EQ(ann.socket->nextFlag(), 7301);
+    EXPECT_EQ(ann.socket->nextFlag(), 7401);
+
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true,
+        "my": {"chartidx": 1, "score": 52000, "rp": 165, "addrp": 25, "first_exc": true, "exp": 40, "rank": 1},
+        "you": {"chartidx": 2, "score": 62700, "max_score": 66000, "rp": 125, "addrp": 15, "first_exc": false}})"));
+    EXPECT_TRUE(ann.socket->receive().isNull());
+    EXPECT_THAT(bob.ask("MatingEnd"), Has(R"({"win": false, "my": {"rp": 125}})"));
+    EXPECT_EQ(bob.resultOf("GameEnd", R"({"prfect": 20, "great": 0, "good": 0, "miss": 0, "combo": 20})"), kFailed);
+    EXPECT_THAT(ann.signInAgain(), Has(R"({"rp": 165, "win": 1, "lose": 0, "playcount": 1, "form": 5100})"));
+    EXPECT_THAT(ann.page("ChartsRankMulti.php", 2), Has(R"({"ranklist": [{"nick": "Bob"}]})"));
+}
+
+TEST_F(Battles, AMadeUpOrCancelledTicketIsRefused) {
+    ann.enter(1);
+    ann.search();
+    EXPECT_EQ(ann.resultOf("MatingCancel"), kOk);
+    EXPECT_TRUE(ann.socket->receive().isNull());
+    for (const std::string& ticket : {ann.ticket, ann.uuid, std::string()}) {
+        BattleSocket socket(ann.port, ticket);
+        EXPECT_EQ(socket.nextFlag(), 5002);
+        EXPECT_TRUE(socket.receive().isNull());
+    }
+}
+
+TEST_F(Battles, OneWhoPlaysAloneKeepsAnIdleSocketAndIsNotMatched) {
+    ann.enter(1);
+    ann.search();
+    EXPECT_THAT(ann.play(1, 5), Has(R"({"result": 2000})"));
+    bob.enter(2);
+    bob.search();
+    EXPECT_TRUE(bob.socket->isQuiet());
+    EXPECT_TRUE(ann.socket->isQuiet());
+    match();
+}
+
+TEST_F(Battles, LeavingBeforeTheStartCallsItOff) {
+    useThisPatience({.reconnection = 0ms});
+    match();
+    bob.socket->send(501, R"("persent": 37.5)");
+    EXPECT_THAT(ann.socket->receive(), Has(R"({"flag": 7101, "persent": 37.5})"));
+    bob.ask("MatingCancel");
+    EXPECT_EQ(ann.socket->nextFlag(), 7102);
+
+    match();
+    bob.socket.reset();
+    EXPECT_EQ(ann.socket->nextFlag(), 7102);
+    EXPECT_EQ(sql("SELECT sum(win + lose + playcount) FROM players"), "0");
+}
+
+TEST_F(Battles, OneWhoNeverLoadsIsGivenUp) {
+    useThisPatience({.overdue = 0ms});
+    match();
+    EXPECT_EQ(ann.socket->nextFlag(), 5002);
+    EXPECT_EQ(bob.socket->nextFlag(), 7102);
+}
+
+TEST_F(Battles, OneWhoLeavesInMidSongLosesEvenWhenAhead) {
+    useThisPatience({.reconnection = 0ms});
+    start();
+    bob.socket->send(503, counts(19, 0));
+    EXPECT_EQ(ann.socket->nextFlag(), 7301);
+    bob.socket.reset();
+    ann.socket->send(504, counts(8, 2));
+    EXPECT_EQ(ann.socket->nextFlag(), 7401);
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true, "my": {"rp": -1, "up_play": 1, "up_win": 1, "addrp": 50},
+        "you": {"perfect": 19, "miss": 1, "up_play": 1, "up_win": 0, "addrp": 0}})"));
+    EXPECT_EQ(BattleSocket(bob.port, bob.ticket).nextFlag(), 5002);
+}
+
+TEST_F(Battles, AWinBelowTheClearRateBringsNoPoints) {
+    sql("UPDATE players SET rp = 140, first_rp = 100");
+    start();
+    bob.ask("MatingCancel");
+    ann.socket->send(504, counts(6, 4));
+    EXPECT_EQ(ann.socket->nextFlag(), 7401);
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true, "my": {"rp": 140, "addrp": 0}, "you": {"rp": 125}})"));
+}
+
+TEST_F(Battles, ACutSocketMissesNothingAtAnyStage) {
+    useThisPatience({.reconnection = 1min});
+    match();
+    ann.connect();
+    ann.socket->send(500);
+    EXPECT_EQ(ann.socket->nextFlag(), 7001);
+
+    // Her "loaded" and, later, her final counts fall into a gap.
+    ann.socket->send(501, R"("persent": 100)");
+    EXPECT_EQ(bob.socket->nextFlag(), 7101);
+    ann.connect();
+    bob.socket->send(502);
+    EXPECT_EQ(bob.socket->nextFlag(), 7201);
+    ann.connect();
+    EXPECT_EQ(ann.socket->nextFlag(), 7201);
+    ann.socket->send(503, counts(10, 0));
+    EXPECT_EQ(bob.socket->nextFlag(), 7301);
+    ann.connect();
+    ann.socket.reset();
+
+    bob.socket->send(504, counts(15, 5));
+    EXPECT_EQ(bob.socket->nextFlag(), 7401);
+    ann.connect();
+    EXPECT_EQ(ann.socket->nextFlag(), 7401);
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true, "my": {"perfect": 10}})"));
+}
+
+TEST(Ladder, PlacesPromotesAndDemotes) {
+    const struct {
+        Standing from;
+        std::string_view battles;
+        Standing to;
+    } cases[] = {
+        {{}, "WLWW", {-1, -1, 4, 3}},    {{}, "WLWWL", {150, 100}},      {{}, "LLLLL", {0, 0}},
+        {{0, 0}, "L", {0, 0}},           {{190, 100}, "W", {200, 100}},  {{200, 100}, "WL", {200, 100, 2, 1}},
+        {{200, 100}, "WLW", {200, 200}}, {{200, 100}, "LL", {175, 100}}, {{310, 300}, "L", {300, 300}},
+        {{300, 300}, "L", {275, 200}},
+    };
+    for (const auto& [from, battles, to] : cases) {
+        Standing standing = from;
+        for (const char battle : battles) standing = standing.after(battle == 'W');
+        EXPECT_EQ(standing, to) << from.points << " after " << battles;
+    }
+}
+
+}  // namespace
+}  // namespace server::test

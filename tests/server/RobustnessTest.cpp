@@ -1,0 +1,123 @@
+#include <csignal>
+
+#include "Fixture.h"
+
+namespace server::test {
+namespace {
+
+using Robustness = ServerTest;
+
+/// The server program in a process of its own, which ends as in a power cut.
+class Program {
+public:
+    explicit Program(const Options& options) {
+        const std::string command = "echo $$; exec '" ORBITUNE_BIN_DIR "/orbitune-server' --port 0 --content '" +
+                                    options.contentFolder.string() + "' --data '" + options.dataFolder.string() + "'";
+        m_output = popen(command.c_str(), "r");
+        EXPECT_EQ(std::fscanf(m_output, "%d listening on 127.0.0.1:%d", &m_process, &port), 2);
+    }
+
+    ~Program() {
+        if (m_process > 0) kill(m_process, SIGKILL);
+        pclose(m_output);
+    }
+
+    int port = 0;
+
+private:
+    std::FILE* m_output = nullptr;
+    pid_t m_process = 0;
+};
+
+TEST_F(Robustness, BadRequestsFailAndChangeNothing) {
+    Client ann = guest("Ann");
+    guest("Bob");
+    sql("INSERT INTO cards (player, avatar_idx, exp) VALUES (1, 1, 100), (2, 1, 100), (1, 2, 100)");
+    ann.ask("GamePlay", R"({"chartidx": 1})");
+    const std::string before = everything();
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"GamePlay", "{"},
+        {"GamePlay", "[1]"},
+        {"GamePlay", "null"},
+        {"GamePlay", std::string(5000, '[')},
+        {"GamePlay", R"({"chartidx": "1"})"},
+        {"GamePlay", R"({"chartidx": 1.5})"},
+        {"GamePlay", R"({"chartidx": 4294967297})"},
+        {"Charts", R"({"chartidx": 99})"},
+        {"ChartsGood", R"({"chartidx": 99})"},
+        {"GameEnd", R"({"prfect": 10, "great": 1, "good": 0, "miss": 0, "combo": 10})"},
+        {"GameEnd", R"({"prfect": 10, "great": 0, "good": 0, "miss": -1, "combo": 10})"},
+        {"GameEnd", R"({"prfect": 5, "great": 0, "good": 0, "miss": 5, "combo": 6})"},
+        {"ChartsAddZD", R"({"chartidx": 2, "zd": -5})"},
+        {"ChartsAddZD", R"({"chartidx": 2, "zd": 1001})"},
+        {"ChartsAddZD", R"({"chartidx": 1, "zd": 1})"},
+        {"ShopBuyForm", R"({"form": 1})"},
+        {"ShopBuyForm", R"({"form": 42000})"},
+        {"BuyAllCharts", R"({"day": 8})"},
+        {"NickChange", R"({"nick": "bob"})"},
+        {"NickChange", R"({"nick": "An\u0000n"})"},
+        {"NickChange", R"({"nick": {}})"},
+        {"AvatarChange", R"({"idx": 2})"},
+        {"AvatarBuy", R"({"idx": 1})"},
+        {"AvatarUpgrade", R"({"first_idx": 3, "last_idx": 3})"},
+        {"AvatarUpgrade", R"({"first_idx": 3, "last_idx": 4})"},
+        {"AvatarUpgrade", R"({"first_idx": 3, "last_idx": 5})"},
+        {"Quick", R"({"uuid": "' OR ''='"})"},
+        {"Join", R"({"nick": "Cyd"})"},
+        {"GuestLogin", R"({"nick": "Cyd", "location": 5})"},
+        {"MatingEnd", "null"},
+    };
+    for (const auto& [command, message] : cases) {
+        EXPECT_EQ(ann.resultOf(command, message), kFailed) << command << " " << message;
+    }
+    EXPECT_THAT(ann.post("SongsList", "no prefix"), Has(R"({"result": 2001})"));
+    EXPECT_EQ(http(ann.port, "POST /ORBITUNE/Quick", std::string(20000, ' ')).status, 413);
+    EXPECT_EQ(http(ann.port, "POST /ORBITUNE/Nothing").status, 404);
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(Robustness, DownloadsStayInTheirFolders) {
+    const int port = running->port();
+    EXPECT_EQ(http(port, "GET /music/tune.ogg").body, "la la");
+    EXPECT_EQ(http(port, "GET /notice/hello.png").body, "a picture");
+    for (const std::string path : {"/music/", "/music/none.ogg", "/music/..", "/music/../config.json", "/config.json",
+                                   "/music/%2e%2e%2fconfig.json", "/music/..%5cconfig.json", "/music//etc/passwd"}) {
+        EXPECT_EQ(http(port, "GET " + path).status, 404) << path;
+    }
+}
+
+TEST_F(Robustness, AFaultOfTheServersOwnIsStatus500AndUndone) {
+    Client ann = guest("Ann");
+    sql("DROP TABLE candidates");
+    EXPECT_EQ(http(ann.port, "POST /ORBITUNE/AvatarBuyList", "msg=null", ann.cookie).status, 500);
+    EXPECT_THAT(ann.ask("AvatarInven"), Has(R"({"avatar": [{"idx": 1}]})"));
+}
+
+TEST_F(Robustness, AKilledServerHasLostNothingThatItAnswered) {
+    Client ann = guest("Ann");
+    running.reset();
+    {
+        const Program program(options);
+        ann.port = program.port;
+        ann.play(1, 10);
+        ann.ask("ChartsAddZD", R"({"chartidx": 2, "zd": 250})");
+        ann.ask("AvatarBuyList");
+    }
+    const Program program(options);
+    ann.port = program.port;
+    EXPECT_THAT(ann.ask("AvatarBuy", R"({"idx": 2})"), Has(R"({"result": 2000, "zd": 1000})"));
+    EXPECT_THAT(ann.signInAgain(), Has(R"({"form": 4850, "score": 52000, "avatar_inven": [{}, {}],
+        "mychart": [{"chart_idx": 2, "point": 250}, {"chart_idx": 1}]})"));
+}
+
+TEST_F(Robustness, StartingFailsLoudly) {
+    options.port = running->port();
+    EXPECT_THROW(Server{options}, std::runtime_error);
+    options.port = 0;
+    options.contentFolder = folder / "nowhere";
+    EXPECT_THROW(Server{options}, std::runtime_error);
+}
+
+}  // namespace
+}  // namespace server::test

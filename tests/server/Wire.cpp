@@ -1,0 +1,102 @@
+#include "Wire.h"
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <stdexcept>
+
+namespace server::test {
+namespace {
+
+constexpr timeval kTimeout{.tv_sec = 20, .tv_usec = 0};
+constexpr char kTextFrame = '\x81';
+constexpr char kMasked = '\x80';
+constexpr unsigned char kTwoByteLength = 126;
+
+}  // namespace
+
+Json::Value json(const std::string& text) {
+    Json::Value value;
+    std::istringstream(text) >> value;
+    return value;
+}
+
+Connection::Connection(int port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const int on = 1;
+    setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &kTimeout, sizeof kTimeout);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(m_socket);
+        throw std::runtime_error("nobody listens");
+    }
+}
+
+Connection::~Connection() { close(m_socket); }
+
+void Connection::write(const std::string& bytes) { send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+std::string Connection::read(std::size_t size) {
+    std::string bytes(size, '\0');
+    if (size > 0) bytes.resize(std::max<ssize_t>(recv(m_socket, bytes.data(), size, MSG_WAITALL), 0));
+    return bytes;
+}
+
+std::string Connection::readHead() {
+    std::string head;
+    while (!head.ends_with("\r\n\r\n")) {
+        const std::string next = read(1);
+        if (next.empty()) throw std::runtime_error("no answer");
+        head += next;
+    }
+    return head;
+}
+
+Answer http(int port, const std::string& methodAndPath, const std::string& body, const std::string& cookie) {
+    Connection connection(port);
+    connection.write(methodAndPath + " HTTP/1.1\r\nHost: game.test:8080\r\nCookie: " + cookie +
+                     "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    const std::string head = connection.readHead();
+    const auto numberAfter = [&](const std::string& label) {
+        return std::stoi(head.substr(head.find(label) + label.size()));
+    };
+    return {numberAfter("HTTP/1.1 "), head, connection.read(numberAfter("Content-Length: "))};
+}
+
+BattleSocket::BattleSocket(int port, const std::string& ticket) : m_connection(port) {
+    m_connection.write(
+        "GET /ORBITUNE/Server HTTP/1.1\r\nHost: game.test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    m_connection.readHead();
+    send(R"({"uuid": ")" + ticket + "\"}");
+}
+
+void BattleSocket::send(const std::string& text) {
+    if (text.size() >= kTwoByteLength) throw std::length_error("keep test messages short");
+    const std::string mask(4, '\0');
+    m_connection.write(std::string{kTextFrame, static_cast<char>(kMasked | text.size())} + mask + text);
+}
+
+void BattleSocket::send(int flag, const std::string& members) {
+    send(R"({"flag": )" + std::to_string(flag) + (members.empty() ? "" : ", " + members) + "}");
+}
+
+Json::Value BattleSocket::receive() {
+    const auto nextByte = [&] { return static_cast<unsigned char>(m_connection.read(1).at(0)); };
+    if (m_connection.read(1) != std::string{kTextFrame}) return {};
+    std::size_t size = nextByte();
+    if (size == kTwoByteLength) {
+        size = nextByte() * 256U;
+        size += nextByte();
+    }
+    return json(m_connection.read(size));
+}
+
+bool BattleSocket::isQuiet() {
+    send(200);
+    return nextFlag() == 8000;
+}
+
+}  // namespace server::test

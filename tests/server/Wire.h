@@ -1,0 +1,53 @@
+#pragma once
+
+#include <json/json.h>
+
+#include <string>
+
+/// HTTP and WebSocket over bare sockets, so that the tests can also send what no library would.
+namespace server::test {
+
+Json::Value json(const std::string& text);
+
+class Connection {
+public:
+    explicit Connection(int port);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void write(const std::string& bytes);
+    /// Fewer bytes when the server hangs up or stays silent for long.
+    std::string read(std::size_t size);
+    std::string readHead();
+
+private:
+    int m_socket;
+};
+
+struct Answer {
+    int status = 0;
+    std::string head;
+    std::string body;
+};
+
+Answer http(int port, const std::string& methodAndPath, const std::string& body = "", const std::string& cookie = "");
+
+class BattleSocket {
+public:
+    /// Connects and presents the ticket.
+    BattleSocket(int port, const std::string& ticket);
+
+    void send(const std::string& text);
+    void send(int flag, const std::string& members = "");
+    /// Null once the server has closed the socket.
+    Json::Value receive();
+    int nextFlag() { return receive()["flag"].asInt(); }
+    /// Whether the server has dealt with all that was sent and has nothing to say.
+    bool isQuiet();
+
+private:
+    Connection m_connection;
+};
+
+}  // namespace server::test
