@@ -10,9 +10,10 @@ local roster = import 'avatars/roster.libsonnet';
 local languages = ['en', 'ko', 'ja'];
 local text(en, ko, ja) = { en: en, ko: ko, ja: ja };
 
-// Where a banner hangs: its target, its size, and the places of its words and of its illustration.
-local wide = { width: 845, height: 300, words: [48, 84], scene: [660, 150], zoom: 1 };
-local musicSelection = { target: 1, width: 608, height: 400, words: [40, 64], scene: [428, 276], zoom: 0.82 };
+// Where a banner hangs: its target, its size, and where its words, its stars and its illustration go.
+local wide = { width: 845, height: 300, words: [48, 84], stars: [440, 0], scene: [660, 150], zoom: 1 };
+local musicSelection =
+  { target: 1, width: 608, height: 400, words: [40, 64], stars: [0, 176], scene: [428, 276], zoom: 0.82 };
 local generator = wide { target: 2 };
 local shop = wide { target: 3 };
 
@@ -151,7 +152,7 @@ local backdrop(place, colour) = [
   svg.linear('sky', [palette.night, palette.dusk], [0, 0], [1, 1]),
   svg.rect(0, 0, place.width, place.height, svg.fill(svg.url('sky'))),
   svg.haze(place.scene[0], place.scene[1], 340, 260, colour, 0.35),
-  art.stars(place.width, place.height, 60, place.target),
+  svg.at(place.stars[0], place.stars[1], art.stars(place.width, place.height, 90, place.target)),
   [svg.circle(place.scene[0], place.scene[1], orbit, svg.outline(palette.pale, 1, 0.12)) for orbit in [120, 200, 320]],
 ];
 

@@ -62,7 +62,7 @@ local metalPaint(id, metal) = svg.linear(id, [metal.light, metal.base, metal.dar
 
   // A tier's badge, 128 points across, about the origin. Higher tiers grow wings, then a crown.
   tierBadge(name, level)::
-    local metal = palette.tier[name], paint = svg.fill(svg.url('tier'));
+    local metal = palette.tier[name], paint = svg.fill(svg.url('tier' + name));
     local feathers = ['M30-16 62-34 56-14 34 0Z', 'M34 4 58-9 52 9 34 17Z', 'M32 21 51 14 43 29 22 35Z'];
     local chevrons(count) =
       [
@@ -83,7 +83,7 @@ local metalPaint(id, metal) = svg.linear(id, [metal.light, metal.base, metal.dar
       svg.polygon(svg.star(5, 24, 11), paint),
     ][level];
     [
-      metalPaint('tier', metal),
+      metalPaint('tier' + name, metal),
       if level > 0 then svg.haze(0, 0, 63, 63, metal.base, 0.55),
       svg.mirrored([svg.path(feather, paint) for feather in feathers[:[0, 0, 1, 2, 2, 3, 3, 3][level]]]),
       if level >= 6 then svg.path('M-22-34-27-55-11-47 0-63 11-47 27-55 22-34Z', paint),
