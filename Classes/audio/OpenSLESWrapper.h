@@ -76,6 +76,7 @@ public:
     /// Reaches 1 only when the clip can be played and its id has been written.
     double GetLoadingRate() const { return m_loadingRate; }
     void SetHandler(ProgressHandler handler) { m_handler = handler; }
+    ProgressHandler handler() const { return m_handler; }
 
     /// A clip never plays over itself: a second Play rewinds it.
     void Play(int id);

@@ -173,9 +173,9 @@ class Charter:
                   if track in other.sounds and other.beat // (2 * BAR) == moment.beat // (2 * BAR)]
         return TOP if moment.sounds[track].pitch > statistics.mean(phrase) else BOTTOM
 
-    def hand(self, moment, previous, free_from):
+    def hand(self, moment, previous, last_hand, free_from):
         """Hands take turns; a slow repeat of a pitch stays under its thumb; a bar after a pause starts afresh."""
-        rested, tired = sorted(free_from, key=free_from.get)
+        rested, tired = sorted((LEFT + RIGHT - last_hand, last_hand), key=free_from.get)
         if self.score.seconds(moment.beat - free_from[tired]) < max(FLOWING, self.style.hand_gap):
             return rested
         if moment.beat % (2 * BAR) == 0:
@@ -184,9 +184,9 @@ class Charter:
         return tired if repeats else rested
 
     def touches(self):
-        free_from = {LEFT: Fraction(-BAR), RIGHT: Fraction(-BAR)}
+        hand, free_from = RIGHT, {LEFT: Fraction(-BAR), RIGHT: Fraction(-BAR)}
         for previous, moment in zip([None, *self.moments], self.moments):
-            hand, row = self.hand(moment, previous, free_from), self.row(moment)
+            hand, row = self.hand(moment, previous, hand, free_from), self.row(moment)
             free_from[hand] = moment.beat + moment.hold
             yield Touch(moment.beat, CENTRE if moment.is_centre else hand + row, moment.hold)
             if moment.is_chord:
