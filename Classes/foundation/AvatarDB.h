@@ -7,7 +7,8 @@
 
 namespace orbit {
 
-/// The client's avatar catalogue, rebuilt from the server's list at sign-in. A look-up that misses gives a default unit.
+/// The client's avatar catalogue, rebuilt from the server's list at sign-in. A look-up that misses gives a default
+/// unit.
 class CAvatarDB {
 public:
     static constexpr int kTotalWeight = 100000;

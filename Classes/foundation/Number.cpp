@@ -14,12 +14,14 @@ void CNumber::SetNumber(const std::string& image, int digit, bool single) {
 void CNumber::SetNumber(const std::string& strip, float width, int digit) {
     const TexturePtr texture = textures::load(strip);
     const float height = texture ? texture->size.height : 0;
-    build(digit, [&](int each) { return make<Sprite>(strip, Rect{static_cast<float>(each) * width, 0, width, height}); });
+    build(digit, [&](int each) {
+        return make<Sprite>(strip, Rect{static_cast<float>(each) * width, 0, width, height});
+    });
 }
 
 void CNumber::build(int shown, const std::function<Sprite*(int)>& makeSprite) {
     removeAllChildren();
-    for (int digit = 0; Sprite*& sprite : m_digits) {
+    for (int digit = 0; Sprite * &sprite : m_digits) {
         sprite = addChild(makeSprite(digit));
         if (sprite) sprite->setVisible(digit == shown);
         ++digit;
