@@ -87,6 +87,8 @@ void CNetworkManager::recvAvatarUpgrade(HttpClient*, const HttpResponse* respons
     CInfoRepository& store = repository();
     const int first = reply->integer("first_idx");
     const int last = reply->integer("last_idx");
+    // Either outcome is paid for. Not every server tells the new balance.
+    store.SetUserInfoForm(json::integer(reply->body, "form", store.GetUserInfo().form));
     if (!reply->flag("success")) {
         // Both cards stay, each with half the experience of the first.
         const int half = store.GetAvatarInvenExp(first) / 2;

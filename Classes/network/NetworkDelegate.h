@@ -76,9 +76,9 @@ public:
     virtual void OnChartsLoseSuccess(int chartidx, int good, int lose) {}
     virtual void OnChartsLoseFaild() {}
 
-    // A play. `awarded` is null without a new card, and lives only during the call.
+    // A play. `award` is null without a new card, and lives only during the call.
     virtual void OnGameEndSuccess(bool firstClear, int addoperation, int addform, int perfect, int great, int good,
-                                  int miss, int score, int maxscore, float rate, int combo, sAvatarInven* awarded) {}
+                                  int miss, int score, int maxscore, float rate, int combo, sAvatarInven* award) {}
     virtual void OnGameEndFaild() {}
     virtual void OnGamePlaySuccess(int totalnote) {}
     virtual void OnGamePlayFaild() {}
@@ -97,8 +97,7 @@ public:
     virtual void OnGamePlayMatingGameData(int perfect, int great, int good, int miss, int combo, float playtime) {}
     virtual void OnGamePlayMatingGameEndSuccess() {}
     virtual void OnGamePlayMatingGameEndFalid() {}
-    virtual void OnGamePlayMatingGameScore(bool win, sMatingEndData mine, sMatingEndData rival, sAvatarInven* awarded) {
-    }
+    virtual void OnGamePlayMatingGameScore(bool win, sMatingEndData mine, sMatingEndData rival, sAvatarInven* award) {}
     virtual void OnGamePlayMatingGameQuit() {}
     virtual void OnGamePlayMatingLoadingData(float persent) {}
     virtual void OnGamePlayMatingLoadingFinish() {}

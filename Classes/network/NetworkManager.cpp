@@ -8,7 +8,7 @@
 #include "platform/core/MainThread.h"
 #include "platform/core/Settings.h"
 #include "platform/scene/Director.h"
-#include "platform/scene/Scene.h"
+#include "platform/ui/MessageBox.h"
 #include "repository/InfoRepository.h"
 #include "template/Routes.h"
 
@@ -97,7 +97,7 @@ std::string CNetworkManager::onHttpRequestCompleted(HttpClient*, const HttpRespo
     if (!response) return {};
     if (response->status != kHttpOk) {
         returnToTitle();
-        messageBox("Server disconnected", "Server Error");
+        showMessageBox("Server disconnected", "Server Error");
     }
     return response->succeeded() ? response->body : std::string();
 }

@@ -3,7 +3,7 @@
 #include "network/Encryption.h"
 #include "network/Wire.h"
 #include "platform/core/Format.h"
-#include "platform/scene/Director.h"
+#include "platform/ui/MessageBox.h"
 #include "repository/InfoRepository.h"
 
 namespace orbit {
@@ -75,7 +75,7 @@ void CNetworkManager::recvDevice(HttpClient*, const HttpResponse* response) {
     const auto reply = parsedReply(command::kDevice, response);
     if (!reply) return;
     if (!reply->succeeded()) {
-        messageBox("Server Connect Error!", "Error");
+        showMessageBox("Server Connect Error!", "Error");
         return listener().OnRequestUnanswered(command::kDevice);
     }
     const std::string key = reply->text("key");

@@ -114,8 +114,9 @@ private:
     void OnGamePlayMatingGameData(int perfect, int great, int good, int miss, int combo, float playtime) override {
         note(__func__, perfect, great, good, miss, combo, playtime);
     }
-    void OnGamePlayMatingGameScore(bool win, sMatingEndData mine, sMatingEndData rival, sAvatarInven* awarded) {}
-    virtual void OnGamePlayMatingGameQuit() override { note(__func__, win, mine, rival, OnGamePlayMatingGameQuit();
+    void OnGamePlayMatingGameScore(bool win, sMatingEndData mine, sMatingEndData rival,
+                                   sAvatarInven* awarded) override {
+        note(__func__, win, mine, rival, awarded);
     }
     void OnGamePlayMatingLoadingData(float persent) override { note(__func__, persent); }
     void OnGamePlayMatingLoadingFinish() override { note(__func__); }

@@ -1,0 +1,138 @@
+#include "platform/core/Json.h"
+#include "tests/network/Client.h"
+#include "tests/support/FakeServer.h"
+
+namespace orbit::test {
+namespace {
+
+constexpr int kConnecting = 0, kOpen = 1, kClosed = 3;
+
+class BattleSocket : public testing::Test, public Client {
+protected:
+    BattleSocket() {
+        routeTo(m_server.port());
+        battleServerAt(m_server.port());
+        m_server.answer("/ORBITUNE/Mating",
+                        {R"({"result": 2000, "url": "h", "port": "9000", "project": "p", "uuid": "ticket"})"});
+        for (const char* name : {"/ORBITUNE/MatingCancel", "/ORBITUNE/MatingEnd"})
+            m_server.answer(name, {R"({"result": 2000})"});
+    }
+
+    static void battleServerAt(int port) { net::reroute("h", {"127.0.0.1", port}); }
+    static bool reaches(int state) {
+        return pumpUntil([=] { return net().getNetworkState() == state; });
+    }
+
+    void enter() {
+        EXPECT_EQ(ask(&Net::sendGameMating), "OnGamePlayMatingSuccess");
+        expectNext(R"({"uuid": "ticket"})");
+    }
+
+    void expectNext(const char* message) {
+        ASSERT_TRUE(pumpUntil([&] { return m_server.messages().size() > m_read; })) << message;
+        EXPECT_EQ(m_server.messages()[m_read++], json::styled(json::parse(message).value()));
+    }
+
+    // Everything pushed before the marker has been dealt with once the marker is heard.
+    std::string hear(const char* message) {
+        m_server.push(message);
+        m_server.push(R"({"flag": 6000})");
+        const std::string heard = await("OnGamePlayMatingPing");
+        return heard.substr(0, heard.rfind("; ") == std::string::npos ? 0 : heard.rfind("; "));
+    }
+
+    FakeServer& m_server = FakeServer::get();
+    size_t m_read = 0;
+};
+
+TEST_F(BattleSocket, SpeaksAndHearsEveryFlag) {
+    enter();
+    net().sendGameMatingPing();
+    expectNext(R"({"flag": 500})");
+    net().sendGameMatingLoadingData(37.5f);
+    expectNext(R"({"flag": 501, "persent": 37.5})");
+    net().sendGameMatingLoadingEnd();
+    expectNext(R"({"flag": 502})");
+    net().sendGameMatingData(1, 2, 3, 4, 5, 6);
+    expectNext(R"({"flag": 503, "perfect": 1, "great": 2, "good": 3, "miss": 4, "combo": 5, "playtime": 6.0})");
+    net().sendGameMatingEnd(1, 2, 3, 4, 5, 6.5f);
+    expectNext(R"({"flag": 504, "perfect": 1, "great": 2, "good": 3, "miss": 4, "combo": 5, "playtime": 6.5})");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"flag": 5001})", "OnGamePlayMatingLoginSuccess"},
+        {R"({"flag": 7001, "nick": "Bo", "rp": 1, "first_rp": 2, "chartidx": 3, "avatar_idx": 4, "grade": 5,
+             "plus": true, "totalnote": 6})",
+         "OnGamePlayMatingGameStart Bo 1 2 3 4 5 1 6"},
+        {R"({"flag": 7101, "persent": 37.5})", "OnGamePlayMatingLoadingData 37.5"},
+        {R"({"flag": 7102})", "OnGamePlayMatingLoadingFaild"},
+        {R"({"flag": 7201})", "OnGamePlayMatingLoadingFinish"},
+        {R"({"flag": 7202})", "OnGamePlayMatingLoadingFaild"},
+        {R"({"flag": 7301, "perfect": 1, "great": 2, "good": 3, "miss": 4, "combo": 5, "playtime": 7.5})",
+         "OnGamePlayMatingGameData 1 2 3 4 5 7"},
+        {R"({"flag": 1})", ""},
+        {"rubbish", ""}};
+    for (const auto& [message, heard] : cases) EXPECT_EQ(hear(message), heard);
+
+    m_server.push(R"({"flag": 7401})");
+    await("OnGamePlayMatingGameScore");
+    m_server.hangUp();
+    EXPECT_TRUE(reaches(kClosed));
+}
+
+TEST_F(BattleSocket, TheThirdUnansweredKeepAliveMakesOneNewConnection) {
+    enter();
+    for (const bool answered : {true, true, true, false, false, false}) {
+        EXPECT_EQ(net().getNetworkState(), kOpen);
+        net().OnUpdate(2.5f);
+        net().OnUpdate(2.5f);
+        if (net().getNetworkState() == kOpen) expectNext(R"({"flag": 200})");
+        if (answered) hear(R"({"flag": 8000})");
+    }
+    EXPECT_EQ(m_read, 6u);
+    ASSERT_TRUE(pumpUntil([&] { return m_server.messages().size() == 8; }));
+    EXPECT_EQ(hear(R"({"flag": 5001})"), "OnGamePlayMatingLoginSuccess");
+    EXPECT_EQ(m_server.sockets(), 2);
+}
+
+TEST_F(BattleSocket, ALostConnectionIsRetriedAtOnceAndThenWithGrowingPauses) {
+    enter();
+    m_server.hangUp();
+    expectNext(R"({"uuid": "ticket"})");
+    hear(R"({"flag": 5001})");
+
+    battleServerAt(kDeadPort);
+    m_server.hangUp();
+    ASSERT_TRUE(reaches(kClosed));
+    std::vector<int> retriesAt;
+    for (int halfSeconds = 1; halfSeconds <= 50; ++halfSeconds) {
+        net().OnUpdate(0.5f);
+        if (net().getNetworkState() == kConnecting) retriesAt.push_back(halfSeconds);
+        settle();
+    }
+    EXPECT_THAT(retriesAt, testing::ElementsAre(1, 3, 7, 15, 31, 47));
+
+    ask(&Net::sendGameMatingCancel);
+    net().OnUpdate(9);
+    EXPECT_EQ(net().getNetworkState(), kClosed);
+}
+
+TEST_F(BattleSocket, ASecondMatchingReplacesTheSocketAndARefusedTicketEndsIt) {
+    enter();
+    enter();
+    m_server.push(R"({"flag": 5002})");
+    await("OnGamePlayMatingLoginFaild");
+    ASSERT_TRUE(reaches(kClosed));
+    net().OnUpdate(9);
+    EXPECT_EQ(net().getNetworkState(), kClosed);
+    EXPECT_EQ(m_server.sockets(), 2);
+}
+
+TEST_F(BattleSocket, NoAddressOpensNothingAndADeadOneIsReported) {
+    net().connect();
+    EXPECT_EQ(net().getNetworkState(), kClosed);
+    battleServerAt(kDeadPort);
+    EXPECT_EQ(ask(&Net::sendGameMating), "OnGamePlayMatingSuccess; OnRequestUnanswered Server");
+}
+
+}  // namespace
+}  // namespace orbit::test

@@ -1,0 +1,118 @@
+// Staying signed in, and what the player sees when the server fails.
+
+#include "platform/scene/Director.h"
+#include "platform/ui/MessageBox.h"
+#include "template/Routes.h"
+#include "tests/network/Client.h"
+#include "tests/support/FakeServer.h"
+
+namespace orbit {
+namespace {
+
+// Like every screen, it takes the delegate's slot as it is built.
+struct Screen : Scene, test::Spy {
+    explicit Screen(const std::string& name) {
+        setName(name);
+        CNetworkManager::getInstance()->SetDelegate(this);
+    }
+};
+
+}  // namespace
+
+Scene* routes::makeTitleScene() { return make<Screen>("StartScene"); }
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class Session : public testing::Test, public Client {
+protected:
+    Session() { routeTo(m_server.port()); }
+
+    void answer(const std::string& name, const std::string& body, int status = 200) {
+        m_server.answer("/ORBITUNE/" + name, {body, status});
+    }
+
+    /// The commands that the server has received since the last call.
+    std::string received() {
+        std::string names;
+        for (const auto requests = m_server.requests(); m_seen < requests.size(); ++m_seen)
+            names += requests[m_seen].line.substr(requests[m_seen].line.rfind('/'));
+        return names;
+    }
+
+    static void run(int frames, float dt) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Director::get().step(dt);
+            settle();
+            Director::get().endFrame();
+        }
+    }
+
+    static Screen& showing() { return dynamic_cast<Screen&>(*Director::get().runningScene()); }
+
+    FakeServer& m_server = FakeServer::get();
+    size_t m_seen = 0;
+};
+
+TEST_F(Session, AnExpiredSessionSignsInAgainAndDropsTheRequest) {
+    answer("Charts", R"({"result": 2101})");
+    answer("Device", R"({"result": 2000, "key": "K"})");
+    answer("Quick", R"({"result": 2000, "nick": "Ann"})");
+
+    EXPECT_EQ(ask(&Net::sendChartNoteData, 1), "OnRequestUnanswered Charts; OnRsaKey K");
+    EXPECT_EQ(received(), "/Charts/Device") << "there is no account to sign in to";
+
+    repository().SetUUID("u");
+    EXPECT_THAT(ask(&Net::sendChartNoteData, 1),
+                StartsWith("OnRequestUnanswered Charts; OnRsaKey K; OnQuickSuccess Ann"));
+    EXPECT_EQ(received(), "/Charts/Device/Quick");
+
+    ask(&Net::sendDevice, "os", "1");
+    EXPECT_EQ(received(), "/Device");
+}
+
+TEST_F(Session, PingsEveryTenSecondsOnceSignedIn) {
+    answer("Quick", R"({"result": 2000})");
+    answer("Ping", R"({"result": 2000, "time": "later"})");
+    run(30, 1);
+    ask(&Net::sendQuick, "u");
+    run(10, 1);
+    EXPECT_EQ(received(), "/Quick");
+    run(12, 1);
+    EXPECT_EQ(received(), "/Ping/Ping");
+    EXPECT_EQ(user().nowday, "later");
+}
+
+TEST_F(Session, AServerErrorLeadsBackToTheTitleWhichThenStays) {
+    Director::get().replaceScene(make<Screen>("MusicSelectScene"));
+    run(1, 0);
+    answer("NickChange", R"({"result": 2000, "nick": "Ghost"})", 500);
+    net().sendNickChange("Ghost");
+    run(2, 0);
+    const Ref<Screen> title = &showing();
+    EXPECT_EQ(title->name(), "StartScene");
+    EXPECT_EQ(title->take(), "");
+    EXPECT_EQ(user().nick, "");
+
+    routeTo(kDeadPort);
+    net().sendDevice("os", "1");
+    run(2, 0);
+    EXPECT_EQ(&showing(), title.get());
+    EXPECT_EQ(title->take(), "OnRequestUnanswered Device");
+    const Message disconnected{"Server disconnected", "Server Error"};
+    EXPECT_THAT(shownMessages(), ElementsAre(disconnected, disconnected));
+}
+
+TEST_F(Session, ARefusedDeviceIsAMessage) {
+    answer("Device", R"({"result": 2101})");
+    EXPECT_EQ(ask(&Net::sendDevice, "os", "1"), "OnRequestUnanswered Device");
+    EXPECT_EQ(received(), "/Device");
+    EXPECT_THAT(shownMessages(), ElementsAre(Message{"Server Connect Error!", "Error"}));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace orbit
