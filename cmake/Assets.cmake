@@ -7,10 +7,8 @@ endif()
 
 # The bake knows what is up to date, so it simply runs with every build.
 find_program(PYTHON python3 REQUIRED)
-if(EXISTS ${PROJECT_SOURCE_DIR}/tools/bake/bake.py)
-    add_custom_target(assets ALL
-        COMMAND ${CMAKE_COMMAND} -E env ORBITUNE_SYNTH=$<TARGET_FILE:orbitune-synth>
-                ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/bake/bake.py --out ${ORBITUNE_RES_DIR}
-        DEPENDS orbitune-synth
-        COMMENT "Baking assets")
-endif()
+add_custom_target(assets ALL
+    COMMAND ${CMAKE_COMMAND} -E env ORBITUNE_SYNTH=$<TARGET_FILE:orbitune-synth>
+            ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/bake/bake.py --out ${ORBITUNE_RES_DIR}
+    DEPENDS orbitune-synth
+    COMMENT "Baking assets")

@@ -14,3 +14,6 @@ pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 find_library(CIVETWEB_LIBRARY civetweb REQUIRED)
 add_library(civetweb INTERFACE)
 target_link_libraries(civetweb INTERFACE ${CIVETWEB_LIBRARY})
+
+# Optional: the entry points for a Java side are built where there is a JDK.
+find_package(JNI QUIET OPTIONAL_COMPONENTS JVM)

@@ -4,6 +4,7 @@
 
 namespace orbit {
 
+class Node;
 class Scene;
 
 /// The ways between the screens. They lead to each other in a ring, so none includes another; the application
@@ -13,7 +14,12 @@ namespace routes {
 Scene* makeTitleScene();
 Scene* makeLoginScene();
 Scene* makeMusicSelectScene();
+/// Plays the chart chosen in CGameData; against a rival when there is a nickname.
+Scene* makePlayScene(int totalNotes, const std::string& rivalNick);
 Scene* makeDashboardScene();
+
+/// The dashboard's check-in popup, for another screen to add.
+Node* makeDailyCheckin();
 
 }  // namespace routes
 }  // namespace orbit

@@ -1,0 +1,19 @@
+#include "template/Routes.h"
+
+#include "platform/scene/Scene.h"
+
+namespace orbit::routes {
+
+Scene* makeTitleScene() { return make<Scene>(); }
+
+Scene* makeLoginScene() { return nullptr; }
+
+Scene* makeMusicSelectScene() { return nullptr; }
+
+Scene* makePlayScene(int, const std::string&) { return nullptr; }
+
+Scene* makeDashboardScene() { return nullptr; }
+
+Node* makeDailyCheckin() { return nullptr; }
+
+}  // namespace orbit::routes

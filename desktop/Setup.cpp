@@ -1,0 +1,71 @@
+#include "desktop/Setup.h"
+
+#include <charconv>
+#include <filesystem>
+
+#include "platform/core/Files.h"
+#include "platform/core/Settings.h"
+
+namespace orbit::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The game builds its URLs with fixed ports. This name is never looked up: it is rerouted to the server in use.
+const std::string kLocalHost = "server.orbitune.test";
+
+struct Setting {
+    const char* name;
+    const char* variable;
+    std::string fallback;
+};
+
+const Setting kSettings[] = {
+    {"serverHost", "ORBITUNE_SERVER_HOST", kLocalHost},
+    {"rankingHost", "ORBITUNE_RANKING_HOST", kLocalHost},
+    {"musicDownloadBaseUrl", "ORBITUNE_MUSIC_URL", "http://" + kLocalHost + "/music/"},
+    {"sealWord", "ORBITUNE_SEALING_WORD", server::kDefaultSealingWord},
+};
+
+void applySettings(const Options& options) {
+    for (const Setting& setting : kSettings) {
+        const char* fromEnvironment = std::getenv(setting.variable);
+        settings::set(setting.name, fromEnvironment ? fromEnvironment : setting.fallback);
+    }
+    settings::set("language", options.language);
+    for (const auto& [name, value] : options.settings) settings::set(name, value);
+}
+
+net::Endpoint parseEndpoint(const std::string& text) {
+    const size_t colon = text.rfind(':');
+    uint16_t port = 0;
+    const char* end = text.data() + text.size();
+    if (colon == text.npos || colon == 0 || std::from_chars(&text[colon + 1], end, port).ptr != end || port == 0) {
+        throw std::runtime_error("--server takes HOST:PORT, not \"" + text + "\"");
+    }
+    return {text.substr(0, colon), port};
+}
+
+}  // namespace
+
+Setup::Setup(const Options& options) {
+    const fs::path root = fs::canonical("/proc/self/exe").parent_path().parent_path();
+    if (!fs::is_directory(root / "res")) throw std::runtime_error("there are no assets in " + (root / "res").string());
+    files::setRoot(root);
+    if (!files::setWritablePath(options.dataFolder)) {
+        throw std::runtime_error("cannot write to the data folder " + options.dataFolder);
+    }
+    applySettings(options);
+
+    if (options.server.empty()) {
+        m_embedded = std::make_unique<server::Server>(server::Options{
+            .contentFolder = options.contentFolder.empty() ? root / "res/server" : fs::path(options.contentFolder),
+            .dataFolder = fs::path(options.dataFolder) / kServerFolder,
+            .sealingWord = settings::get("sealWord"),
+            .seed = options.seed});
+    }
+    m_endpoint = m_embedded ? net::Endpoint{"127.0.0.1", m_embedded->port()} : parseEndpoint(options.server);
+    net::reroute(kLocalHost, m_endpoint);
+}
+
+}  // namespace orbit::desktop

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/host/Application.h"
+#include "platform/render/Renderer.h"
+
+struct SDL_Window;
+
+namespace orbit {
+
+/// An SDL window with its GL context and the renderer in it.
+class Display {
+public:
+    enum class Mode { Window, Fullscreen, Offscreen };
+
+    /// Null, and a log line that says why, where there is no display or no OpenGL ES 3.
+    static std::unique_ptr<Display> open(const std::string& title, Size size, SurfaceAttributes surface, Mode mode);
+    ~Display();
+
+    SDL_Window* window() const { return m_window; }
+    Renderer& renderer() const { return *m_renderer; }
+
+private:
+    Display() = default;
+
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+    std::unique_ptr<Renderer> m_renderer;
+};
+
+/// The largest rectangle of the design's shape that fits in the middle of the window.
+PixelRect letterbox(Size design, int windowWidth, int windowHeight);
+
+}  // namespace orbit
