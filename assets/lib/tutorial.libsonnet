@@ -8,7 +8,7 @@ local fourDigits(number) = std.substr('' + (10000 + number), 1, 4);
 local opening(guide) = [
   '대사창스킨 window.png',
   '커서 cursor.png',
-  '대사출력좌표 300 124',
+  '대사출력좌표 300 136',
   '대사길이 740',
   '대사높이 124',
   'CG name name_' + fourDigits(guide) + '.png 300 170 0 0.5 13 n',
@@ -42,6 +42,7 @@ local page(guide, language, line) =
 
 {
   // `lines` are { en, ko, ja, face?, at? }: `face` is a key of `faceWords`; `at` is a point of the screen to ring.
+  // The guide stands over the bottom left 290 by 330 points, and the window over the bottom 170.
   // `guide` is an avatar's key. Keep a line within 120 Latin letters, or 60 Korean or Japanese ones.
   script(stem, lines, guide='orbi')::
     local id = std.find(guide, [avatar.key for avatar in roster])[0];

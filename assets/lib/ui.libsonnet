@@ -38,7 +38,7 @@ nodes {
     local top = size[1] / 2;
     local heading = [
       $.heading(header, title, [0, top - 36], 26, palette.cyan) { maxWidth: size[0] - 64 },
-      $.rule('header_rule', [0, top - 68], size[0] - 32),
+      $.rule('header_rule', [0, top - 68], size[0] - 32, palette.slate),
     ];
     $.root([$.veil(), $.glass('window', [0, 0], size, 'solid')] + (if header == null then [] else heading) + children) {
       anim: {
@@ -64,7 +64,7 @@ nodes {
   },
   // Press 1 to 40 (looped), release 41 to 60, cancel 61 to 70.
   effectLayout(size=[176, 52]):: effectFile(
-    size, motion.pulse(1, 40, 255, 150) + motion.fadeOut(41, 54) + motion.tween(61, 70, 110, 0), ripple(41, 60)
+    size, motion.pulse(1, 40, 255, 150) + motion.fadeOut(41, 60) + motion.tween(61, 70, 110, 0), ripple(41, 60)
   ),
   // For the sign-in screen: idle 30 to 200 (looped), press 201 to 260 (looped), release 261 to 275.
   loginEffectLayout(size=[176, 52]):: effectFile(

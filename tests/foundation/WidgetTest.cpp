@@ -33,7 +33,8 @@ std::vector<std::string> drawn(const Node& number) {
         }
     }
     std::vector<std::string> row;
-    for (const auto& [x, file] : pictures) row.push_back(format("%s@%d", file.substr(0, file.find('.')).c_str(), int(x)));
+    for (const auto& [x, file] : pictures)
+        row.push_back(format("%s@%d", file.substr(0, file.find('.')).c_str(), int(x)));
     return row;
 }
 
@@ -118,7 +119,8 @@ TEST_F(Widgets, AButtonGlowsUntilItIsLetGo) {
 }
 
 TEST_F(Widgets, EveryInterfaceSoundAndEveryFaceIsBaked) {
-    for (int id = int(Sound::CountFormProgress); id <= int(Sound::Voice125); ++id) files::findAsset(soundFile(Sound(id)));
+    for (int id = int(Sound::CountFormProgress); id <= int(Sound::Voice125); ++id)
+        files::findAsset(soundFile(Sound(id)));
     const Json::Value catalogue = readJsonFile("server/avatars.json");
     ASSERT_GE(catalogue.size(), 11u);
     for (const Json::Value& entry : catalogue) {
@@ -135,8 +137,9 @@ TEST_F(Widgets, EveryInterfaceSoundAndEveryFaceIsBaked) {
 
 TEST_F(Widgets, FaceDataIsScaledToTheBody) {
     std::filesystem::create_directory(folder / "avatar_res");
-    files::write(folder / "avatar_res/chara_all_face.json",
-                 R"({"CharData": [{"Id": 0, "Width": 1024, "Height": 1280, "FaceData": [{"Id": 1, "x": 100, "y": 200}]}]})");
+    files::write(
+        folder / "avatar_res/chara_all_face.json",
+        R"({"CharData": [{"Id": 0, "Width": 1024, "Height": 1280, "FaceData": [{"Id": 1, "x": 100, "y": 200}]}]})");
     files::setRoot(folder.path());
     files::addSearchPath(ORBITUNE_RES_DIR);
 

@@ -36,7 +36,8 @@ struct Viewer : test::EmptyScreen {
         endings = 0;
         viewer = VeskViewer::create("avatar_res/" + name + ".txt", "fonts/text.ttf");
         viewer->SetResourceSearchPath("avatar_res");
-        viewer->SetPlayingAudioFunction([this](const std::string& file, bool loop) { note(loop ? "loop " : "", file); });
+        viewer->SetPlayingAudioFunction(
+            [this](const std::string& file, bool loop) { note(loop ? "loop " : "", file); });
         viewer->SetOffAudioFunction([this](const std::string& file) { note("stop ", file); });
         viewer->SetEndCallback([this] {
             ++endings;
@@ -54,14 +55,37 @@ struct Viewer : test::EmptyScreen {
 };
 
 TEST_F(Viewer, PlaysAllThirtyOneCommandsThroughTaps) {
-    save("style", joined({"대사크기 24", "대사줄간격 32", "대사출력좌표 300 120", "대사색깔 300 235 250", "대사길이 700",
-                          "대사높이 100", "대사정렬 가운데", "대사정렬 어디든"}));
-    play(joined({"스크립트 style", "배경음악 a - y", "배경음악 b - n", "대사창스킨 window.png", "커서 cursor.png",
-                 "CG ring marker.png 9 9 0 0 1 y", "CG guide avatar_0001000000.png 0 0 0.5 0 13 n", "연속실행 y",
-                 "스케일 guide 0.5 0.25 1", "이동 guide 150 10 1", "페이드인 guide 1", "대사창보이기 1",
-                 "표정변화 guide 100 웃음", "대사 안녕 Orbi", "대사잇기 こんにちは", "대사새줄", "대사잇기 again", "대기",
-                 "효과음 c n", "연속실행 n", "페이드아웃 guide 1", "DCG ring", "대사지우기", "딜레이 1", "대사창감추기 1",
-                 "ALLDCG", "효과음끄기 c", "배경음악끄기 -", "대기"}));
+    save("style", joined({"대사크기 24", "대사줄간격 32", "대사출력좌표 300 120", "대사색깔 300 235 250",
+                          "대사길이 700", "대사높이 100", "대사정렬 가운데", "대사정렬 어디든"}));
+    play(joined({"스크립트 style",
+                 "배경음악 a - y",
+                 "배경음악 b - n",
+                 "대사창스킨 window.png",
+                 "커서 cursor.png",
+                 "CG ring marker.png 9 9 0 0 1 y",
+                 "CG guide avatar_0001000000.png 0 0 0.5 0 13 n",
+                 "연속실행 y",
+                 "스케일 guide 0.5 0.25 1",
+                 "이동 guide 150 10 1",
+                 "페이드인 guide 1",
+                 "대사창보이기 1",
+                 "표정변화 guide 100 웃음",
+                 "대사 안녕 Orbi",
+                 "대사잇기 こんにちは",
+                 "대사새줄",
+                 "대사잇기 again",
+                 "대기",
+                 "효과음 c n",
+                 "연속실행 n",
+                 "페이드아웃 guide 1",
+                 "DCG ring",
+                 "대사지우기",
+                 "딜레이 1",
+                 "대사창감추기 1",
+                 "ALLDCG",
+                 "효과음끄기 c",
+                 "배경음악끄기 -",
+                 "대기"}));
     viewer->SetNextSound("click");
     run(0.5f);
     tap();
@@ -106,7 +130,8 @@ TEST_F(Viewer, OddScriptsReachTheirEndOnce) {
         {"\xEF\xBB\xBF" + mark + mark, {"mark"}},
         {"효과음 cut", {"cut"}},
         {"스크립트 outer\r\n스크립트 absent\r\n" + mark, {"inner", "outer", "mark"}},
-        {joined({"CG a absent.png 0 0 0 0 0 y", "페이드인 a 99", "표정변화 a 0 기본", "DCG a", "대사창보이기 99"}) + mark,
+        {joined({"CG a absent.png 0 0 0 0 0 y", "페이드인 a 99", "표정변화 a 0 기본", "DCG a", "대사창보이기 99"}) +
+             mark,
          {"mark"}},
         {joined({"대사지우기", "대사잇기 x", "대사새줄", "대사지우기"}) + mark, {"mark"}},
         {"대사 " + std::string(200, 'x') + "\r\n" + std::string(5000, 'K') + "\r\n" + mark, {"mark"}},
