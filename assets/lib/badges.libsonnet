@@ -61,8 +61,9 @@ local variant(name, image, scale=1) = ui.sprite(name, image) + ui.hidden { scale
     + [ui.text('numb_progress', '', [centre[0] + 72, centre[1] - 55], 12, palette.paper) + ui.right],
 
   hologramLayout(grade):: ui.root([
-    ui.sprite('foil_' + phase, 'ui/card/foil_' + grade + '_' + phase + '.png') + ui.additive
-                                                                                 { anim: { opacity: motion.pulse(0, 180, 255 * (1 - phase), 255 * phase) } }
+    ui.sprite('foil_' + phase, 'ui/card/foil_' + grade + '_' + phase + '.png') + ui.additive {
+      anim: { opacity: motion.pulse(0, 180, 255 * (1 - phase), 255 * phase) },
+    }
     for phase in [0, 1]
   ]),
 }

@@ -73,3 +73,8 @@ PixelRect letterbox(Size design, int windowWidth, int windowHeight) {
 }
 
 }  // namespace orbit
+
+#ifdef __SANITIZE_ADDRESS__
+// Once the GL driver is unloaded, what its globals still point to would be reported as leaked.
+extern "C" [[gnu::weak]] int dlclose(void*) noexcept { return 0; }
+#endif
