@@ -44,7 +44,7 @@ private:
     bool m_dragging = false;
 };
 
-/// Lines its children up, from the top or from the left.
+/// Lines its children up, from the top or from the left, by the sizes they have when one is added or removed.
 class ListView : public ScrollView {
 public:
     using ScrollView::ScrollView;

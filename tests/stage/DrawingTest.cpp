@@ -115,10 +115,7 @@ TEST_F(Drawing, WhatIsMissingOrMalformedGivesNull) {
 TEST_F(Drawing, LabelsBreakWhereEachLanguageAllows) {
     // The first letter of each line.
     const std::pair<const char*, std::vector<size_t>> cases[] = {
-        {"orbit tune orbit", {0, 11}},
-        {"궤도를 도는 음악", {0, 4}},
-        {"あいうえお。かき", {0, 4}},
-        {"a\r\nb", {0, 3}},
+        {"orbit tune orbit", {0, 11}}, {"궤도를 도는 음악", {0, 4}}, {"あいうえお。かき", {0, 4}}, {"a\r\nb", {0, 3}},
         {"WWWWWWWW", {0, 5}},
     };
     for (const auto& [text, expected] : cases) {

@@ -38,7 +38,7 @@ TEST_F(Nodes, AReplacementTakesEffectBetweenFrames) {
 TEST_F(Nodes, ANodeNobodyHoldsGoesAtTheFramesEnd) {
     make<Witness>(said, "loose");
     Ref<Node> held = make<Witness>(said, "held");
-    const auto late = held->guard(say("called"));
+    auto late = held->guard(say("called"));
     frames(1);
     EXPECT_EQ(said, "loose built; held built; loose destroyed; ");
     held = nullptr;

@@ -16,11 +16,11 @@ protected:
     /// It says B, M, E and C for the four events.
     template <class T = Button>
     T* addWidget(Node& parent, Rect box) {
-        T* widget = parent.addChild(make<T>());
+        T* widget = make<T>();
         widget->setSize(box.size());
         widget->setPosition(box.centre());
         widget->onTouch([this](Widget*, TouchEvent event) { said += "BMEC"[static_cast<int>(event)]; });
-        return widget;
+        return parent.addChild(widget);
     }
 
     std::string drag(Vec2 from, Vec2 to) {
@@ -38,9 +38,12 @@ TEST_F(Touching, ListenersAreAskedInOrderUntilOneSwallows) {
     Node* deep = scene().addChild(make<Node>(), 0);
     scene().addChild(make<Camera>(4, 3));
     deep->setCameraMask(4);
-    const std::array listeners{input::listen(1, claiming("late ")),          input::listen(*low, claiming("low ")),
-                               input::listen(*behindTop, claiming("behind ")), input::listen(*top, claiming("top ")),
-                               input::listen(*deep, claiming("deep ")),      input::listen(-1, claiming("early "))};
+    const std::array listeners{input::listen(1, claiming("late ")),
+                               input::listen(*low, claiming("low ")),
+                               input::listen(*behindTop, claiming("behind ")),
+                               input::listen(*top, claiming("top ")),
+                               input::listen(*deep, claiming("deep ")),
+                               input::listen(-1, claiming("early "))};
     const auto batch = input::listen(
         1, TouchesListener{.began = [&](const Touches& touches) { said += "batch" + std::to_string(touches.size()); }});
     tap({5, 5});
