@@ -76,9 +76,9 @@ void OpenSLESWrapper::Play(int id) {
 
     const int index = findFreePlayer();
     if (index == kNone) return;
-    logLine("start initialize play");
+    traceLine("start initialize play");
     m_players[index] = std::make_unique<QueuePlayer>(clip.format, [this, id] { PlayCallback(id); });
-    logLine("create audio");
+    traceLine("create audio");
 
     held.lock();
     clip.playerIndex = index;
@@ -86,7 +86,7 @@ void OpenSLESWrapper::Play(int id) {
     m_players[index]->setState(QueuePlayer::State::Playing);
     enqueuePiece(clip);
     held.unlock();
-    logLine("enqueue");
+    traceLine("enqueue");
 }
 
 void OpenSLESWrapper::PlayCallback(int id) {
@@ -154,7 +154,7 @@ int OpenSLESWrapper::GetState(int id) const {
     if (index == kNone) return kNone;
     const auto count = static_cast<int>(playerAt(index)->queued());
     held.unlock();
-    logLine("index : %d, count : %d", index, count);
+    traceLine("index : %d, count : %d", index, count);
     return count;
 }
 

@@ -47,7 +47,7 @@ void OpenSLESWrapper::bqPlayerZeroCallback() {
 int OpenSLESWrapper::findFreePlayer() const {
     for (int index = 0; index < kPlayerCount; ++index) {
         if (m_players[index]) continue;
-        logLine("audio player id : %d", index);
+        traceLine("audio player id : %d", index);
         return index;
     }
     logLine("오디오 플레이어 오브젝트 생성 한계입니다.");
@@ -55,11 +55,11 @@ int OpenSLESWrapper::findFreePlayer() const {
 }
 
 void OpenSLESWrapper::DestroyUnuseAudioPlayer() {
-    if (m_looped.exchange(false)) logLine("loop");
+    if (m_looped.exchange(false)) traceLine("loop");
     for (int index = 0; index < kPlayerCount; ++index) {
         if (!m_players[index] || m_players[index]->state() != QueuePlayer::State::Stopped) continue;
         m_players[index].reset();
-        logLine("destroy audio player : %d", index);
+        traceLine("destroy audio player : %d", index);
     }
     m_streaming.releaseEnded();
 }

@@ -17,7 +17,7 @@ OpenSLESWrapper& wrapper() { return *OpenSLESWrapper::GetWrapper(); }
 
 /// Writes the operation's trace line and tells whether the id is one of the clip table's.
 bool admit(const char* operation, int id) {
-    logLine("%s %d", operation, id);
+    traceLine("%s %d", operation, id);
     return id >= 0 && id < OpenSLESWrapper::kClipCount;
 }
 
@@ -45,13 +45,13 @@ PlatformAudio* PlatformAudio::GetPlatformAudio() {
 void PlatformAudio::CreatePlatformAudio() {
     if (std::exchange(m_deviceOpen, true)) return;
     wrapper().CreateDevice();
-    logLine("%s", "오디오 생성");
+    traceLine("%s", "오디오 생성");
 }
 
 void PlatformAudio::DestroyAudio() {
     if (!std::exchange(m_deviceOpen, false)) return;
     wrapper().CloseDevice();
-    logLine("%s", "오디오 제거");
+    traceLine("%s", "오디오 제거");
 }
 
 bool PlatformAudio::PreloadSource(const std::string& path, int* id) {
@@ -65,14 +65,14 @@ bool PlatformAudio::PreloadSource(const std::string& path, int* id) {
             return false;
         }
         copy = writeCopy(name, *bytes);
-        logLine("%s : %s %zu", path.c_str(), "파일 크기", bytes->size());
-        if (copy) logLine("%s : %s", path.c_str(), "파일 쓰기 완료");
+        traceLine("%s : %s %zu", path.c_str(), "파일 크기", bytes->size());
+        if (copy) traceLine("%s : %s", path.c_str(), "파일 쓰기 완료");
     }
 
     // A full or read-only disk is no reason for silence: without a copy, the file is decoded where it lies.
     const bool loaded = wrapper().PreloadOggFile(copy ? copy->c_str() : files::find(path).c_str(), id);
-    if (loaded) logLine("%s : %s", path.c_str(), "로드 완료");
-    if (copy && files::remove(*copy)) logLine("%s : %s", path.c_str(), "파일 제거");
+    if (loaded) traceLine("%s : %s", path.c_str(), "로드 완료");
+    if (copy && files::remove(*copy)) traceLine("%s : %s", path.c_str(), "파일 제거");
     return loaded;
 }
 
@@ -81,7 +81,7 @@ void PlatformAudio::GameMusicInit() { wrapper().GameMusicInit(); }
 double PlatformAudio::GetLoadingRate() {
     const double rate = wrapper().GetLoadingRate();
     if (const ProgressHandler handler = wrapper().handler()) {
-        logLine("%.2f", rate);
+        traceLine("%.2f", rate);
         handler(0, static_cast<unsigned>(rate * kProgressTotal), kProgressTotal);
     }
     return rate;
@@ -122,7 +122,7 @@ void PlatformAudio::DeleteSource(int id) {
 }
 
 void PlatformAudio::DeleteAllSource() {
-    logLine("모두 제거");
+    traceLine("모두 제거");
     wrapper().DeleteAllSource();
 }
 

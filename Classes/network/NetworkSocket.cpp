@@ -87,7 +87,7 @@ void CNetworkManager::onOpen(WebSocket*) {
     m_unansweredKeepAlives = 0;
     m_sinceKeepAlive = 0;
     m_awaitingFirstOpen = false;
-    logLine("battle socket: open");
+    traceLine("battle socket: open");
     send(json::styled(fields({{"uuid", m_battle.ticket}})));
     m_stayClosed = false;
 }
@@ -96,7 +96,7 @@ void CNetworkManager::onMessage(WebSocket*, const std::string& text) {
     const std::optional<Json::Value> message = json::parse(text);
     if (!message) return;
     const bool echoesTicket = !m_battle.ticket.empty() && text.find(m_battle.ticket) != std::string::npos;
-    if (!echoesTicket) logLine("%s", text.c_str());
+    if (!echoesTicket) traceLine("%s", text.c_str());
     m_nextPause = 0;
     dispatch(*message);
 }
@@ -131,7 +131,7 @@ void CNetworkManager::dispatch(const Json::Value& message) {
 
 void CNetworkManager::onClose(WebSocket*) {
     m_sinceKeepAlive.reset();
-    logLine("battle socket: closed");
+    traceLine("battle socket: closed");
     if (m_stayClosed) {
         if (std::exchange(m_awaitingFirstOpen, false)) listener().OnRequestUnanswered(command::kBattleSocket);
         return;

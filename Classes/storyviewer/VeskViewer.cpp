@@ -109,7 +109,7 @@ void VeskViewer::runLine() {
     m_ended = keyword.empty();
     if (m_ended) return;
 
-    logLine("%s", keyword.c_str());
+    traceLine("%s", keyword.c_str());
     if (const Handler handler = handlerOf(keyword)) {
         (this->*handler)();
     } else {

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     WindowHost::Options window{.fingerForKey = desktop::fingerForKey,
-                               .onFirstFrame = [] { logLine("first frame drawn"); }};
+                               .onFirstFrame = [] { traceLine("first frame drawn"); }};
     const desktop::Options options = desktop::parseOptions(argc, argv, "ORBITUNE, a rhythm game",
                                                            {{"--fullscreen", "Fill the screen", window.fullscreen}});
     bool played = false;
