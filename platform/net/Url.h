@@ -15,4 +15,14 @@ struct Url {
     static std::optional<Url> parse(const std::string& text);
 };
 
+/// Where a link on the page at `base` leads; empty when that is no address.
+std::string resolveUrl(const std::string& base, const std::string& link);
+
+/// Escapes every byte but the unreserved ones of RFC 3986.
+std::string percentEncode(const std::string& text);
+std::string percentDecode(const std::string& text);
+
+/// The decoded value of a field in "a=1&b=2"; empty when there is none.
+std::string formField(const std::string& form, const std::string& name);
+
 }  // namespace orbit::net

@@ -10,6 +10,8 @@
 #include "platform/core/Files.h"
 #include "platform/core/Settings.h"
 #include "platform/scene/Director.h"
+#include "platform/social/Facebook.h"
+#include "platform/social/GameServices.h"
 #include "repository/InfoRepository.h"
 #include "template/Routes.h"
 
@@ -75,6 +77,8 @@ SurfaceAttributes CGameApplication::surfaceAttributes() const {
 }
 
 bool CGameApplication::launch() {
+    social::Facebook::get().init();
+    social::GameServices::get().init();
     srand48(std::time(nullptr));
 
     Director& director = Director::get();
