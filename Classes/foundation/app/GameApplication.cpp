@@ -6,6 +6,7 @@
 #include "audio/PlatformAudio.h"
 #include "foundation/GameOption.h"
 #include "foundation/Screen.h"
+#include "game/result/ResultAllScene.h"
 #include "gamedata/GameData.h"
 #include "platform/core/Files.h"
 #include "platform/core/Settings.h"
@@ -35,7 +36,7 @@ const std::vector<HandOver> kHandOvers{
 
     // MusicSelectScene
 
-    // ResultScene
+    handOver("ResultScene", &CResultAllScene::myPause, &CResultAllScene::myResume),
 
     // StartScene and NewLogin
 

@@ -1,0 +1,56 @@
+// The header: a player's tier, with the rank points or the promotion series.
+
+#include "foundation/Screen.h"
+#include "game/result/ResultRules.h"
+#include "repository/InfoRepository.h"
+#include "repository/Tiers.h"
+
+namespace orbit {
+namespace {
+
+constexpr std::array kSeriesSlots{"battle_progress_1st", "battle_progress_2nd", "battle_progress_3rd"};
+
+/// The server counts the matches but does not keep their order, so the wins come first.
+void showSeries(Node* series, const result::Standing& standing) {
+    for (int match = 0; const char* name : kSeriesSlots) {
+        Node* slot = nodeAt(series, name);
+        const bool won = standing.plays > 0 && match < standing.wins;
+        setVisible(slot, "tiercheck_none", !won);
+        setVisible(slot, "tiercheck_o", won);
+        setVisible(slot, "tiercheck_x", !won && match < standing.plays);
+        ++match;
+    }
+    setText(series, "remain_numb", std::to_string(std::ssize(kSeriesSlots) - standing.plays));
+}
+
+void showProgress(Node* progress, const result::Standing& standing, const std::string& change) {
+    setPercent(progress, "rank_bar_result", static_cast<float>(standing.percentOfStep()));
+    setText(progress, "rp_recent", std::to_string(standing.shownPoints()));
+    setText(progress, "rp_recent_add", change);
+}
+
+}  // namespace
+
+void CResultAllScene::chnageHeaderBar(bool mine) {
+    Node* panel = m_root->findChild("result_rank_panel");
+    if (!panel) return;
+    panel->removeAllChildren();
+    Node* header = panel->addChild(loadLayout(mine ? "rankprog_me.csb" : "rankprog_rival.csb"));
+
+    const sUserInfo user = repository().GetUserInfo();
+    const sOtherUserInfo opponent = repository().GetOtherUserInfo();
+    const Tier tier = tierOf(mine ? user.first_rp : opponent.first_rp);
+    showTier(nodeAt(header, "rank_node"), tier.name);
+    orbit::setText(header, "rank_name",
+                   mine ? tier.caption(user.rp, user.first_rp) : tier.caption(opponent.rp, opponent.rp));
+
+    const sMatingEndData& record = mine ? m_mine : m_rival;
+    const auto standing = m_single ? result::Standing::of(user) : result::Standing::of(record);
+    const bool inSeries = tier.isRanked() && standing.isInSeries();
+    orbit::setVisible(header, "rp_promotion", inSeries);
+    orbit::setVisible(header, "rp_inprogress", !inSeries);
+    if (inSeries) return showSeries(nodeAt(header, "rp_promotion"), standing);
+    showProgress(nodeAt(header, "rp_inprogress"), standing, rankPointChange(record, mine ? m_won : rivalWon()));
+}
+
+}  // namespace orbit
