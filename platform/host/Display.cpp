@@ -42,8 +42,8 @@ std::unique_ptr<Display> Display::open(const std::string& title, Size size, Surf
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot open the display");
 
     std::unique_ptr<Display> display(new Display);
-    // Without a display SDL falls back to drawing where nobody sees it.
-    if (mode != Mode::Offscreen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    // Without a display, and unasked, SDL falls back to drawing where nobody sees it.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         logLine("cannot open the display: there is neither an X11 nor a Wayland one");
         return nullptr;
     }

@@ -9,7 +9,8 @@ from job import BakeError, Job, write
 FONT_FOLDERS = [Path("/usr/share/fonts"), Path("/usr/local/share/fonts"), Path.home() / ".local/share/fonts"]
 NAMES = {
     "Play-Bold.ttf": ["fonts/display.ttf"],
-    "Play-Regular.ttf": ["fonts/text.ttf", "font/arial.ttf", "universal_orbitune_font_regular2.ttf"],
+    "Play-Regular.ttf": ["fonts/text.ttf", "font/arial.ttf", "universal_orbitune_font_regular2.ttf",
+                         "hb-username-glyph-24pt.fnt"],
     "wqy-microhei.ttc": ["fonts/fallback.ttf"],
 }
 

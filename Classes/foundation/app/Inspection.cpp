@@ -2,7 +2,15 @@
 
 #include <map>
 
+#include "audio/OggLoader.h"
+#include "foundation/LightEffect.h"
+#include "foundation/Screen.h"
+#include "platform/core/Settings.h"
 #include "platform/scene/Director.h"
+#include "repository/InfoRepository.h"
+#include "repository/ServerFiles.h"
+#include "selectmusic/prototype/BattleMatchLayer.h"
+#include "selectmusic/prototype/BattleMatchScene.h"
 
 namespace orbit::inspection {
 namespace {
@@ -14,12 +22,47 @@ namespace {
     node->setPosition(position);
 }
 
+/// Shows a node in a scene of its own.
+void showAlone(Node* node, const std::string& name) {
+    auto* scene = make<Scene>();
+    scene->setName(name);
+    scene->addChild(node, 0, name);
+    Director::get().replaceScene(scene);
+}
+
+void showLightEffect() {
+    const std::string picture = "avatar_res/avatar_0000000000.png";
+    Node* sky = make<Node>();
+    sky->setPosition(kScreenCentre);
+    sky->addChild(make<Sprite>("ui/sky.png"));
+    if (Node* unlit = sky->addChild(make<Sprite>(picture))) unlit->setColor({70, 80, 110});
+    sky->addChild(make<CLightEffect>(picture))->runEffect(400, 0.5f);
+    showAlone(sky, "CLightEffect");
+}
+
+/// It fetches the first song of the list, so someone has to be signed in.
+void showOggLoader() {
+    Node* screen = loadLayout("ogg_loader.csb");
+    if (!screen) return;
+    const std::vector<sSongInfo> songs = repository().GetSongList();
+    const std::string file = songs.empty() ? "" : songs.front().file;
+    const auto done = [screen](COggLoader*) { setText(screen, "status", "DONE"); };
+    screen->addChild(make<COggLoader>(screen->find<LoadingBar>("bar"), done), 0, "OggLoader")
+        ->startLoading(settings::get("musicDownloadBaseUrl") + file, downloadPath(file).value_or(""), file);
+    showAlone(screen, "COggLoader");
+}
+
 const std::map<std::string, void (*)()> kScreens{
     // Shared widgets
+    {"CCommonLayer", [] { showAlone(make<CCommonLayer>(), "CCommonLayer"); }},
+    {"CLightEffect", showLightEffect},
+    {"COggLoader", showOggLoader},
 
     // Title
 
     // Music selection
+    {"CBattleMatchScene", [] { Director::get().replaceScene(make<CBattleMatchScene>()); }},
+    {"CBattleMatchLayer", [] { showAlone(make<CBattleMatchLayer>(), "CBattleMatchLayer"); }},
 
     // The play
 
