@@ -4,6 +4,7 @@
 #include "platform/core/Settings.h"
 #include "platform/net/Url.h"
 #include "platform/scene/Director.h"
+#include "platform/social/Share.h"
 #include "platform/social/WebDialog.h"
 
 namespace orbit::social {
@@ -37,6 +38,13 @@ void Facebook::login() {
     Director::get().overlay().addChild(dialog, 0, kDialogName);
     dialog->view().onShouldStartLoading([this](WebView*, const std::string& url) { return shouldLoad(url); });
     dialog->view().loadURL(m_dialogUrl);
+}
+
+void Facebook::dialog(const FacebookShare& share) {
+    const bool shown =
+        isLoggedIn() && share.type == FacebookShare::Type::Photo && showSavedPicture(share.title, share.image);
+    if (!m_listener) return;
+    shown ? m_listener->onSharedSuccess(share.image) : m_listener->onSharedFailed("nothing to share");
 }
 
 bool Facebook::shouldLoad(const std::string& url) {

@@ -12,6 +12,13 @@ struct FacebookUser {
     bool isInstalled = false;
 };
 
+struct FacebookShare {
+    enum class Type { None, Link, Photo };
+
+    Type type = Type::None;
+    std::string title, image;
+};
+
 /// Called on the main thread.
 class FacebookListener {
 public:
@@ -50,6 +57,9 @@ public:
     const std::string& userId() const { return m_userId; }
     /// Empty: the log-in does not ask for the permission to see them.
     std::vector<FacebookUser> friends() const { return {}; }
+
+    /// The share dialog, for a photo and a player who is logged in. It posts nothing: it tells where the picture is.
+    void dialog(const FacebookShare& share);
 
 private:
     Facebook() = default;

@@ -7,6 +7,7 @@
 #include "game/result/ResultRules.h"
 #include "network/NetworkManager.h"
 #include "platform/scene/Director.h"
+#include "platform/social/Facebook.h"
 #include "repository/InfoRepository.h"
 #include "storyviewer/Tutorial.h"
 #include "template/Routes.h"
@@ -71,6 +72,7 @@ bool CResultAllScene::init() {
     changeBgData(true);
     CGameOption::getInstance()->playSound(m_mine.first_exc && !m_single ? Sound::Voice97
                                                                         : result::voiceFor(m_mine.rate));
+    openSharing();
     return true;
 }
 
@@ -145,6 +147,7 @@ void CResultAllScene::goSongSelect(Widget* sender) {
 void CResultAllScene::goSongSelects() {
     CGameOption::getInstance()->stopSound(Sound::MainButton);
     textures::dropUnused();
+    social::Facebook::get().removeListener();
     Director::get().replaceScene(routes::makeMusicSelectScene());
 }
 

@@ -43,6 +43,10 @@ public:
     /// Cuts `x` toward zero to `places` decimal places.
     static float drop(float x, int places);
 
+    /// Opens the Facebook share dialog for the last capture.
+    void uploadFacebook();
+    void hideShareCaption();
+
 private:
     // ResultAllScene.cpp
     void showCaptions();
@@ -91,6 +95,12 @@ private:
     void checkOtherFace(const songData& summary, bool won);
     void changeMyFace(int expression);
     void changeOtherFace(int expression);
+
+    // ResultSharing.cpp
+    void openSharing();
+    void ShareTwitter(Widget* sender, TouchEvent event);
+    void ShareFacebook(Widget* sender, TouchEvent event);
+    void showShareCaption(const std::string& caption);
 
     bool m_won;
     bool m_single;

@@ -1,0 +1,43 @@
+#include "platform/social/Share.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/Settings.h"
+#include "platform/ui/MessageBox.h"
+
+namespace orbit::social {
+namespace {
+
+const char* savedTitle() {
+    const std::string language = settings::language();
+    if (language == "ko") return "스크린샷을 저장했습니다";
+    return language == "ja" ? "スクリーンショットを保存しました" : "Screenshot saved";
+}
+
+}  // namespace
+
+ShareListener::~ShareListener() {
+    if (Share::get().listener() == this) Share::get().setListener(nullptr);
+}
+
+Share& Share::get() {
+    static Share& instance = *new Share;
+    return instance;
+}
+
+void Share::share(const std::string& text, const std::string& imagePath) {
+    report({ShareState::Begin});
+    if (!showSavedPicture(text, imagePath)) return report({ShareState::Fail, "no picture"});
+    report({ShareState::PanelShown});
+}
+
+void Share::report(const ShareResponse& response) {
+    if (m_listener) m_listener->onShareState(response);
+}
+
+bool showSavedPicture(const std::string& text, const std::string& imagePath) {
+    if (imagePath.empty() || !files::exists(imagePath)) return false;
+    showMessageBox(text + "\n" + imagePath, savedTitle());
+    return true;
+}
+
+}  // namespace orbit::social
