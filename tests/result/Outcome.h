@@ -21,7 +21,8 @@ struct Outcome {
     /// Lets the numbers count up and the stamps land.
     void showIn(Game& game, float seconds = 4) const {
         CGameOption::getInstance()->firstRpSnapshot = firstRpBefore;
-        game.show(make<CResultAllScene>(song, chart, CResultAllScene::songData{}, single, won, mine, rival, firstClear));
+        game.show(
+            make<CResultAllScene>(song, chart, CResultAllScene::songData{}, single, won, mine, rival, firstClear));
         game.run(seconds);
     }
 };

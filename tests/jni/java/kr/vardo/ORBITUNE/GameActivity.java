@@ -8,6 +8,13 @@ public class GameActivity {
 
     static native void onPushToken(String token);
 
+    static String shared;
+
+    static boolean shareTwitter(String text, String imagePath) {
+        shared = text + "|" + imagePath;
+        return true;
+    }
+
     /** Plays the push service, which calls on a thread of its own. */
     static void deliverPushes() throws InterruptedException {
         Thread service = new Thread(() -> {
