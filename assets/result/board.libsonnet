@@ -16,7 +16,7 @@ local song = [
   ui.caption('bpm_label', 'BPM', [right - 136, 340], palette.slate) + ui.left,
   ui.heading('bpm', '', [right, 340], 20, palette.paper) + ui.right,
   ui.well('chart_well', [width / 2, 300], [right - left, 32]),
-  ui.caption('section-labels-charttitle', '', [left + 16, 300], palette.slate) + ui.left { maxWidth: 72 },
+  ui.caption('section-labels-charttitle', '', [left + 16, 300]) + ui.left { maxWidth: 72 },
   ui.heading('chart_numb', '', [left + 96, 300], 16, palette.paper) + ui.left,
   ui.text('chart_name', '', [right - 16, 300], 16, palette.pale) + ui.right { maxWidth: 360 },
 ];
@@ -61,12 +61,18 @@ local reward(name, title, x, colour) = [
 ];
 
 // The rival's Form is not known, so that board has no place for it.
-function(name, mine, tr) ui.node(name, [0, 0], [
-  ui.glass('window', [width / 2, height / 2], [width, height], if mine then 'glass' else 'pink'),
-  ui.rule('reward_rule', [width / 2, 68], width - 16),
-  ui.icon('rp_mark', 'trophy', [left + 12, 36], 22),
-] + song + verdict(if mine then palette.cyan else palette.pink)
-  + figure('section-labels-accuracy', 'accur_node', 220) + figure('section-labels-score', 'score_node', 114) + [counts]
+local rewards(mine, tr) =
+  local form = [ui.currency('form_mark', 'form', [372, 36], 24)] + reward('reward_form', 'FORM', 356, palette.gold);
+  [ui.rule('reward_rule', [width / 2, 68], width - 16), ui.icon('rp_mark', 'trophy', [left + 12, 36], 22)]
   + reward('reward_rp', tr('RANK POINTS', '랭크 포인트', 'ランクポイント'), left, palette.paper)
-  + if !mine then []
-    else [ui.currency('form_mark', 'form', [372, 36], 24)] + reward('reward_form', 'FORM', 356, palette.gold))
+  + (if mine then form else []);
+
+function(name, mine, tr) ui.node(name, [0, 0], std.flattenArrays([
+  [ui.glass('window', [width / 2, height / 2], [width, height], if mine then 'glass' else 'pink')],
+  song,
+  verdict(if mine then palette.cyan else palette.pink),
+  figure('section-labels-accuracy', 'accur_node', 220),
+  figure('section-labels-score', 'score_node', 114),
+  [counts],
+  rewards(mine, tr),
+]))

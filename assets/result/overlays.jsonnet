@@ -34,7 +34,8 @@ local halo(colour, last) = [
 local burst(colour) =
   local dying = [[lands - 1, 0, 'step']] + motion.tween(lands, lands + 60, 255, 0, 'in');
   local flight(i) = svg.polar(200 + 160 * svg.noise(i), 22.5 * i, emblemAt[0], emblemAt[1]);
-  [ui.ring('wave', emblemAt, 240, colour) { anim: { opacity: dying, scale: motion.tween(lands, lands + 60, 0.6, 2.6) } }]
+  local widening = motion.tween(lands, lands + 60, 0.6, 2.6);
+  [ui.ring('wave', emblemAt, 240, colour) { anim: { opacity: dying, scale: widening } }]
   + [
     ui.sprite('spark_' + i, 'ui/sparkle.png') + ui.additive {
       color: colour,

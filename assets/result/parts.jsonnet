@@ -49,7 +49,6 @@ local background(metal, splendour) =
     anim: { opacity: motion.pulse(150, 300, 255 * (i % 2), 255 * (1 - i % 2), 1 + i % 3 % 2) },
   };
   ui.root([
-    ui.backdrop(),
     ui.node('halo', [0, 0], [
       ui.sprite('rays', 'result/rays.png', centre) + ui.additive {
         color: metal.base,

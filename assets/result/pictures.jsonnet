@@ -19,8 +19,12 @@ local stamp(text, metal) = svg.centred(200, 48, [
 ]);
 
 local outcome(text, metal) = svg.centred(360, 96, [
-  svg.linear('band', [[0, palette.night, 0], [0.25, palette.night, 0.85], [0.75, palette.night, 0.85],
-                      [1, palette.night, 0]], to=[1, 0]),
+  svg.linear('band', [
+    [0, palette.night, 0],
+    [0.25, palette.night, 0.85],
+    [0.75, palette.night, 0.85],
+    [1, palette.night, 0],
+  ], to=[1, 0]),
   svg.linear('edge', [[0, metal.base, 0], [0.5, metal.base, 1], [1, metal.base, 0]], to=[1, 0]),
   svg.rect(-180, -36, 360, 72, svg.fill(svg.url('band'))),
   [svg.rect(-180, y, 360, 1.5, svg.fill(svg.url('edge'))) for y in [-36, 34.5]],

@@ -11,15 +11,16 @@ local arriving(node, from, offset) = node { anim: motion.slideIn(from, from + 30
 local rising(node) = arriving(node, 24, [0, -24]);
 
 local character(tr) = [
+  ui.backdrop(),
   ui.node('result_bg'),
   ui.node('chara_grade_node', [characterX, 320]),
   arriving(ui.node('result_avatar_node', [characterX, 326]) { scale: 0.72 }, 4, [-64, 0]),
-  ui.node('result_labelbg_175', [characterX, 144], [ui.glow('shade', [0, 0], [460, 150], palette.pink) { opacity: 90 }]),
+  ui.glow('result_labelbg_175', [characterX, 144], [460, 150], palette.pink) { opacity: 90 },
   ui.node('win_lose_node', [characterX, 144], [
     ui.sprite('result_win_text', 'result/win.png'),
     ui.sprite('result_lose_text', 'result/lose.png') + ui.hidden,
   ]) { anim: { opacity: motion.fadeIn(36, 46), scale: motion.tween(36, 54, 1.8, 1, 'expoOut') } },
-  rising(ui.node('op_node', [characterX, bottomRow], [
+  rising(ui.node('op_node', [characterX, bottomRow - 4], [
     ui.glass('window', [0, 0], [368, 56]),
     ui.caption('label', tr('AVATAR EXP', '아바타 경험치', 'アバター経験値'), [-164, 10]) + ui.left,
     ui.heading('operation_point_numb', '', [156, 10], 18) + ui.right,
@@ -28,12 +29,13 @@ local character(tr) = [
 
 local header(tr) = [
   arriving(ui.node('title', [32, topRow], [
-    ui.plate('mark', [3, 0], [6, 32], palette.cyan) { slice: 0 },
+    ui.panel('mark', [0, -16], [6, 32]) { fill: palette.cyan + 'FF' },
     ui.heading('words', tr('RESULT', '결과', 'リザルト'), [20, 0], 36) + ui.left { spacing: 3 },
   ]), 0, [-32, 0]),
   arriving(ui.button('button_rival', [boardLeft + 112, topRow], [224, 56], kind='accent') { children+: [
     ui.icon('icon', 'battle', [32, 28], 24, palette.night),
-    ui.heading('label', tr('HOLD: RIVAL', '눌러서 상대 보기', '長押しで相手'), [128, 28], 19, palette.night) { maxWidth: 152 },
+    ui.heading('label', tr('HOLD: RIVAL', '눌러서 상대 보기', '長押しで相手'), [128, 28], 19, palette.night)
+    { maxWidth: 152 },
   ] }, 12, [0, 24]),
   arriving(ui.node('result_rank_panel', [672, topRow]), 8, [0, 24]),
 ];

@@ -3,10 +3,22 @@
     interface: {
       '213': { en: 'RATE THIS CHART', ko: '채보 평가', ja: '譜面を評価' },
       '285': { en: 'You have been promoted!', ko: '승급했습니다!', ja: '昇格しました！' },
-      '286': { en: 'You have been demoted. Win it back!', ko: '강등되었습니다. 다시 도전하세요!', ja: '降格しました。取り返そう！' },
-      '287': { en: 'I played #var [#var] on ORBITUNE!', ko: 'ORBITUNE에서 #var [#var] 플레이!', ja: 'ORBITUNEで #var [#var] をプレイ！' },
+      '286': {
+        en: 'You have been demoted. Win it back!',
+        ko: '강등되었습니다. 다시 도전하세요!',
+        ja: '降格しました。取り返そう！',
+      },
+      '287': {
+        en: 'I played #var [#var] on ORBITUNE!',
+        ko: 'ORBITUNE에서 #var [#var] 플레이!',
+        ja: 'ORBITUNEで #var [#var] をプレイ！',
+      },
       '288': { en: 'Played by #var / #var', ko: '#var 님의 기록 / #var', ja: '#var さんの記録 / #var' },
-      '290': { en: 'The result could not be shared.', ko: '결과를 공유하지 못했습니다.', ja: '結果をシェアできませんでした。' },
+      '290': {
+        en: 'The result could not be shared.',
+        ko: '결과를 공유하지 못했습니다.',
+        ja: '結果をシェアできませんでした。',
+      },
     },
   },
 }
