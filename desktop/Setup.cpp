@@ -24,6 +24,7 @@ const Setting kSettings[] = {
     {"serverHost", "ORBITUNE_SERVER_HOST", kLocalHost},
     {"rankingHost", "ORBITUNE_RANKING_HOST", kLocalHost},
     {"musicDownloadBaseUrl", "ORBITUNE_MUSIC_URL", "http://" + kLocalHost + "/music/"},
+    {"twitterProfileUrl", "ORBITUNE_TWITTER_PROFILE_URL", "https://twitter.com/"},
     {"sealWord", "ORBITUNE_SEALING_WORD", server::kDefaultSealingWord},
 };
 

@@ -14,6 +14,7 @@
 #include "platform/social/Facebook.h"
 #include "platform/social/GameServices.h"
 #include "repository/InfoRepository.h"
+#include "selectmusic/SelectMusicScene.h"
 #include "template/Routes.h"
 
 namespace orbit {
@@ -34,7 +35,7 @@ HandOver handOver(std::string_view sceneName, void (Screen::*pause)(), void (Scr
 const std::vector<HandOver> kHandOvers{
     // GameScene
 
-    // MusicSelectScene
+    handOver("MusicSelectScene", &CSelectMusicScene::myPause, &CSelectMusicScene::myResume),
 
     handOver("ResultScene", &CResultAllScene::myPause, &CResultAllScene::myResume),
 

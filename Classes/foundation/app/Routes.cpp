@@ -1,6 +1,7 @@
 #include "template/Routes.h"
 
 #include "platform/scene/Scene.h"
+#include "selectmusic/SelectMusicScene.h"
 
 namespace orbit::routes {
 
@@ -8,7 +9,7 @@ Scene* makeTitleScene() { return make<Scene>(); }
 
 Scene* makeLoginScene() { return nullptr; }
 
-Scene* makeMusicSelectScene() { return nullptr; }
+Scene* makeMusicSelectScene() { return make<CSelectMusicScene>(); }
 
 Scene* makePlayScene(int, const std::string&) { return nullptr; }
 
