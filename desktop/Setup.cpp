@@ -20,12 +20,29 @@ struct Setting {
     std::string fallback;
 };
 
+const std::string kLocalUrl = "http://" + kLocalHost + "/";
+const server::Registrations kStandIn;
+
 const Setting kSettings[] = {
     {"serverHost", "ORBITUNE_SERVER_HOST", kLocalHost},
     {"rankingHost", "ORBITUNE_RANKING_HOST", kLocalHost},
-    {"musicDownloadBaseUrl", "ORBITUNE_MUSIC_URL", "http://" + kLocalHost + "/music/"},
-    {"twitterProfileUrl", "ORBITUNE_TWITTER_PROFILE_URL", "https://twitter.com/"},
+    {"musicDownloadBaseUrl", "ORBITUNE_MUSIC_URL", kLocalUrl + "music/"},
     {"sealWord", "ORBITUNE_SEALING_WORD", server::kDefaultSealingWord},
+
+    {"googleClientId", "ORBITUNE_GOOGLE_CLIENT_ID", kStandIn.googleClientId},
+    {"googleAccountsUrl", "ORBITUNE_GOOGLE_ACCOUNTS_URL", kLocalUrl + "google/"},
+    {"googleApiUrl", "ORBITUNE_GOOGLE_API_URL", kLocalUrl + "google/"},
+    {"facebookAppId", "ORBITUNE_FACEBOOK_APP_ID", kStandIn.facebookAppId},
+    {"facebookWebUrl", "ORBITUNE_FACEBOOK_WEB_URL", kLocalUrl + "facebook/"},
+    {"facebookGraphUrl", "ORBITUNE_FACEBOOK_GRAPH_URL", kLocalUrl + "facebook/"},
+    {"twitterConsumerKey", "ORBITUNE_TWITTER_KEY", kStandIn.twitterConsumerKey},
+    {"twitterConsumerSecret", "ORBITUNE_TWITTER_SECRET", kStandIn.twitterConsumerSecret},
+    {"twitterCallbackUrl", "ORBITUNE_TWITTER_CALLBACK_URL", kLocalUrl + "twitter/callback?"},
+    {"twitterApiUrl", "ORBITUNE_TWITTER_API_URL", kLocalUrl + "twitter/"},
+    {"twitterUploadUrl", "ORBITUNE_TWITTER_UPLOAD_URL", kLocalUrl + "twitter/"},
+    {"twitterProfileUrl", "ORBITUNE_TWITTER_PROFILE_URL", ""},
+    {"gameServicesPlayerId", "ORBITUNE_PLAYER_ID", ""},
+    {"gameServicesPlayerName", "ORBITUNE_PLAYER_NAME", ""},
 };
 
 void applySettings(const Options& options) {
@@ -63,10 +80,18 @@ Setup::Setup(const Options& options) {
             .contentFolder = options.contentFolder.empty() ? root / "res/server" : fs::path(options.contentFolder),
             .dataFolder = fs::path(options.dataFolder) / kServerFolder,
             .sealingWord = settings::get("sealWord"),
-            .seed = options.seed});
+            .seed = options.seed,
+            .registrations = {settings::get("googleClientId"), settings::get("facebookAppId"),
+                              settings::get("twitterConsumerKey"), settings::get("twitterConsumerSecret")}});
     }
     m_endpoint = m_embedded ? net::Endpoint{"127.0.0.1", m_embedded->port()} : parseEndpoint(options.server);
     net::reroute(kLocalHost, m_endpoint);
+
+    // The system's browser knows nothing of the rerouting.
+    if (settings::get("twitterProfileUrl").empty()) {
+        const std::string address = m_endpoint.host + ":" + std::to_string(m_endpoint.port);
+        settings::set("twitterProfileUrl", "http://" + address + "/twitter/orbitune");
+    }
 }
 
 }  // namespace orbit::desktop

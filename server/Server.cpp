@@ -6,6 +6,7 @@
 
 #include "server/Game.h"
 #include "server/commands/Commands.h"
+#include "server/providers/Providers.h"
 #include "server/web/Downloads.h"
 #include "server/web/WebServer.h"
 
@@ -44,12 +45,16 @@ Handler behind(std::shared_ptr<Gate> gate, Response (*answer)(Game&, const Reque
     };
 }
 
-std::vector<Route> routes(const std::shared_ptr<Gate>& gate, const std::filesystem::path& content) {
+std::vector<Route> routes(const std::shared_ptr<Gate>& gate, const Options& options) {
+    const std::filesystem::path& content = options.contentFolder;
     return {
         {"POST", "/ORBITUNE/", behind(gate, answerCommand)},
         {"POST", "/orbitune/", behind(gate, answerRankingPage)},
         {"GET", "/music/", downloadsFrom(content / "music")},
         {"GET", "/notice/", downloadsFrom(content / "notice")},
+        {Route::kAnyMethod, "/google/", googleStandIn(options.registrations)},
+        {Route::kAnyMethod, "/facebook/", facebookStandIn(options.registrations)},
+        {Route::kAnyMethod, "/twitter/", twitterStandIn(options.registrations), kLargestUpload},
     };
 }
 
@@ -77,7 +82,7 @@ void watchBattles(std::stop_token stop, Gate& gate) {
 struct Server::Parts {
     explicit Parts(const Options& options)
         : gate(std::make_shared<Gate>(options)),
-          web(options.bindAddress, options.port, routes(gate, options.contentFolder), battleSocket(gate)),
+          web(options.bindAddress, options.port, routes(gate, options), battleSocket(gate)),
           watchman(watchBattles, std::ref(*gate)) {}
 
     std::shared_ptr<Gate> gate;

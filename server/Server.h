@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "server/providers/Registrations.h"
+
 namespace server {
 
 /// The word that the game and the server share unless both are told of another.
@@ -37,9 +39,10 @@ struct Options {
     /// Makes the generator's rolls and the outcomes of synthesis repeatable. Ids and tickets never are.
     std::optional<std::uint32_t> seed{};
     Patience patience{};
+    Registrations registrations{};
 };
 
-/// The game server: commands, ranking pages, downloads and the battle socket, all on one port.
+/// The game server: commands, ranking pages, downloads, stand-in providers and the battle socket, all on one port.
 class Server {
 public:
     /// Listens from the moment it returns. Throws std::runtime_error when content, database or port cannot be had.

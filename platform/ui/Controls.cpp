@@ -58,7 +58,7 @@ void CheckBox::touched(TouchEvent event, const Touch&) {
 
 void CheckBox::draw(DrawList& list, const Paint& paint) {
     Button::draw(list, paint);
-    if (m_selected) m_checkedSkin.draw(list, Rect::of(size()), paint);
+    if (m_selected && !showsDisabledImage()) m_checkedSkin.draw(list, Rect::of(size()), paint);
 }
 
 void LoadingBar::draw(DrawList& list, const Paint& paint) {

@@ -40,6 +40,7 @@ public:
 
 protected:
     void draw(DrawList& list, const Paint& paint) override;
+    bool showsDisabledImage() const { return !isEnabled() && m_disabledSkin; }
 
 private:
     Skin m_pressedSkin, m_disabledSkin;

@@ -19,6 +19,16 @@ fs::path defaultDataFolder() {
     return fs::path(home ? home : ".") / ".local/share/orbitune-server";
 }
 
+void addRegistrationOptions(CLI::App& app, server::Registrations& registrations) {
+    const auto add = [&](const char* flag, const char* variable, std::string& value) {
+        app.add_option(flag, value, "What the stand-in provider expects of the game")->envname(variable);
+    };
+    add("--google-client-id", "ORBITUNE_GOOGLE_CLIENT_ID", registrations.googleClientId);
+    add("--facebook-app-id", "ORBITUNE_FACEBOOK_APP_ID", registrations.facebookAppId);
+    add("--twitter-key", "ORBITUNE_TWITTER_KEY", registrations.twitterConsumerKey);
+    add("--twitter-secret", "ORBITUNE_TWITTER_SECRET", registrations.twitterConsumerSecret);
+}
+
 void serveUntilInterrupted(const server::Options& options) {
     // Blocked before any thread starts, so that only the wait below sees them.
     sigset_t interruptions;
@@ -52,6 +62,7 @@ int main(int argc, char** argv) try {
     app.add_option("--content", options.contentFolder, "The baked songs, texts and tables")->capture_default_str();
     app.add_option("--sealing-word", options.sealingWord, "Shared with the game")->envname("ORBITUNE_SEALING_WORD");
     app.add_option("--seed", options.seed, "Makes the avatar generator repeatable");
+    addRegistrationOptions(app, options.registrations);
     CLI11_PARSE(app, argc, argv);
 
     serveUntilInterrupted(options);

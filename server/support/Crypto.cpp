@@ -1,5 +1,6 @@
 #include "server/support/Crypto.h"
 
+#include <openssl/hmac.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
@@ -84,6 +85,15 @@ std::string sha256(std::string_view bytes) {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
     SHA256(bytesOf(bytes), bytes.size(), digest.data());
     return hexadecimal(digest);
+}
+
+bool isHmacSha1(std::string_view signature, std::string_view key, std::string_view message) {
+    std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
+    check(HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), bytesOf(message), message.size(), digest.data(),
+               nullptr) != nullptr,
+          "compute an HMAC");
+    const std::vector<unsigned char> claimed = decodeBase64(signature);
+    return claimed.size() == digest.size() && CRYPTO_memcmp(claimed.data(), digest.data(), digest.size()) == 0;
 }
 
 std::string makePrivateKey() {

@@ -12,6 +12,9 @@ std::string makeToken();
 /// Lower-case hexadecimal.
 std::string sha256(std::string_view bytes);
 
+/// Whether `signature` is the Base64 form of the message's HMAC-SHA1.
+bool isHmacSha1(std::string_view signature, std::string_view key, std::string_view message);
+
 /// Keys travel and rest as PEM text.
 std::string makePrivateKey();
 std::string publicKeyOf(const std::string& privateKey);

@@ -9,7 +9,16 @@
 
 namespace server {
 
-enum class Status { Ok = 200, Redirect = 302, NotFound = 404, TooLarge = 413, Fault = 500, Unavailable = 503 };
+enum class Status {
+    Ok = 200,
+    Redirect = 302,
+    BadRequest = 400,
+    Unauthorized = 401,
+    NotFound = 404,
+    TooLarge = 413,
+    Fault = 500,
+    Unavailable = 503
+};
 
 struct Request {
     /// What follows the route's prefix in the path, percent-decoded.
@@ -17,7 +26,8 @@ struct Request {
     std::string query;
     std::string body;
     std::string cookies;
-    std::string authorization;
+    /// The "Accept-Language" header.
+    std::string language;
     /// The server as the client calls it, with the port if the client gave one.
     std::string host;
     /// The port that the request really came in on.
@@ -28,6 +38,9 @@ struct Request {
 
 /// The decoded value of a field in "a=1&b=2"; empty when there is none.
 std::string formField(std::string_view form, const char* name);
+
+/// With every byte escaped but the unreserved ones of RFC 3986.
+std::string percentEncoded(std::string_view text);
 
 struct Response {
     static Response failure(Status status) { return {.status = status}; }
@@ -43,10 +56,16 @@ struct Response {
 /// Runs on any of the web server's threads. An exception becomes status 500.
 using Handler = std::function<Response(const Request&)>;
 
+/// Of a request or a socket message, unless a route says otherwise.
+inline constexpr std::size_t kLargestBody = 16 * 1024;
+
 struct Route {
+    static constexpr char kAnyMethod[] = "*";
+
     std::string method;
     std::string prefix;
     Handler handler;
+    std::size_t largestBody = kLargestBody;
 };
 
 /// An open WebSocket; valid until its route's `onClose` has returned.

@@ -4,6 +4,7 @@
 #include <civetweb.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <future>
@@ -27,19 +28,18 @@ using Site = WebServer::Site;
 /// Every open socket keeps a thread to itself; the rest are for requests.
 constexpr int kThreads = 40;
 constexpr int kMostSockets = 32;
-constexpr std::size_t kLargestBody = 16 * 1024;
 constexpr int kOpcodeMask = 0x0f;
 constexpr int kStopKnocks = 25;
 constexpr auto kKnockInterval = std::chrono::milliseconds(2);
 
 std::string orEmpty(const char* text) { return text ? text : ""; }
 
-std::optional<std::string> readBody(mg_connection* connection) {
+std::optional<std::string> readBody(mg_connection* connection, std::size_t largest) {
     std::string body;
     std::array<char, 4096> block{};
     for (int size = 0; (size = mg_read(connection, block.data(), block.size())) > 0;) {
         body.append(block.data(), static_cast<std::size_t>(size));
-        if (body.size() > kLargestBody) return std::nullopt;
+        if (body.size() > largest) return std::nullopt;
     }
     return body;
 }
@@ -47,22 +47,24 @@ std::optional<std::string> readBody(mg_connection* connection) {
 Response answer(const Site& site, mg_connection* connection) {
     const mg_request_info& info = *mg_get_request_info(connection);
     const std::string path = orEmpty(info.local_uri);
-    std::optional<std::string> body = info.content_length > 0 ? readBody(connection) : "";
+    const auto route = std::ranges::find_if(site.routes, [&](const Route& one) {
+        return (one.method == info.request_method || one.method == Route::kAnyMethod) && path.starts_with(one.prefix);
+    });
+    const bool known = route != site.routes.end();
+    std::optional<std::string> body =
+        info.content_length > 0 ? readBody(connection, known ? route->largestBody : kLargestBody) : "";
     if (!body) return Response::failure(Status::TooLarge);
+    if (!known) return Response::failure(Status::NotFound);
 
-    for (const Route& route : site.routes) {
-        if (route.method != info.request_method || !path.starts_with(route.prefix)) continue;
-        return route.handler({
-            .name = path.substr(route.prefix.size()),
-            .query = orEmpty(info.query_string),
-            .body = std::move(*body),
-            .cookies = orEmpty(mg_get_header(connection, "Cookie")),
-            .authorization = orEmpty(mg_get_header(connection, "Authorization")),
-            .host = orEmpty(mg_get_header(connection, "Host")),
-            .port = info.server_port,
-        });
-    }
-    return Response::failure(Status::NotFound);
+    return route->handler({
+        .name = path.substr(route->prefix.size()),
+        .query = orEmpty(info.query_string),
+        .body = std::move(*body),
+        .cookies = orEmpty(mg_get_header(connection, "Cookie")),
+        .language = orEmpty(mg_get_header(connection, "Accept-Language")),
+        .host = orEmpty(mg_get_header(connection, "Host")),
+        .port = info.server_port,
+    });
 }
 
 void write(mg_connection* connection, const Response& response) {

@@ -8,6 +8,8 @@
 #include "foundation/Screen.h"
 #include "game/result/ResultAllScene.h"
 #include "gamedata/GameData.h"
+#include "login/NewLogin.h"
+#include "login/StartScene.h"
 #include "platform/core/Files.h"
 #include "platform/core/Settings.h"
 #include "platform/scene/Director.h"
@@ -39,7 +41,8 @@ const std::vector<HandOver> kHandOvers{
 
     handOver("ResultScene", &CResultAllScene::myPause, &CResultAllScene::myResume),
 
-    // StartScene and NewLogin
+    handOver("StartScene", &CStartScene::MusicPause, &CStartScene::MusicResume),
+    handOver("NewLogin", &CNewLogin::pauseMusic, &CNewLogin::resumeMusic),
 
     // DashBoard
 };

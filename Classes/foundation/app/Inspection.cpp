@@ -5,6 +5,7 @@
 #include "audio/OggLoader.h"
 #include "foundation/LightEffect.h"
 #include "foundation/Screen.h"
+#include "login/StartScene.h"
 #include "platform/core/Settings.h"
 #include "platform/scene/Director.h"
 #include "repository/InfoRepository.h"
@@ -52,6 +53,12 @@ void showOggLoader() {
     showAlone(screen, "COggLoader");
 }
 
+CStartScene& newTitle() {
+    auto* title = make<CStartScene>();
+    Director::get().replaceScene(title);
+    return *title;
+}
+
 const std::map<std::string, void (*)()> kScreens{
     // Shared widgets
     {"CCommonLayer", [] { showAlone(make<CCommonLayer>(), "CCommonLayer"); }},
@@ -59,6 +66,8 @@ const std::map<std::string, void (*)()> kScreens{
     {"COggLoader", showOggLoader},
 
     // Title
+    {"LoginLayer", [] { newTitle().showSignInForm(); }},
+    {"SignUpLayer", [] { newTitle().showSignUpForm(); }},
 
     // Music selection
     {"CBattleMatchScene", [] { Director::get().replaceScene(make<CBattleMatchScene>()); }},

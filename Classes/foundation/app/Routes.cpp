@@ -1,13 +1,15 @@
 #include "template/Routes.h"
 
+#include "login/NewLogin.h"
+#include "login/StartScene.h"
 #include "platform/scene/Scene.h"
 #include "selectmusic/SelectMusicScene.h"
 
 namespace orbit::routes {
 
-Scene* makeTitleScene() { return make<Scene>(); }
+Scene* makeTitleScene() { return make<CStartScene>(); }
 
-Scene* makeLoginScene() { return nullptr; }
+Scene* makeLoginScene() { return make<CNewLogin>(); }
 
 Scene* makeMusicSelectScene() { return make<CSelectMusicScene>(); }
 

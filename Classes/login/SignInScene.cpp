@@ -1,0 +1,121 @@
+#include "login/SignInScene.h"
+
+#include <cstdlib>
+
+#include "foundation/Screen.h"
+#include "network/NetworkManager.h"
+#include "platform/scene/Director.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/MessageBox.h"
+#include "repository/InfoRepository.h"
+#include "template/Routes.h"
+
+namespace orbit {
+namespace {
+
+constexpr char kLoadingName[] = "LoadingLayer", kRetryName[] = "RetryLayer";
+
+constexpr int kSquareCount = 40, kSquareZ = 1, kSquareOpacity = 170;
+constexpr Size kSquareSize{32, 32}, kSquareField{kScreenSize.width, 160};
+constexpr Color kSquareColor{162, 205, 223, 0};
+
+/// One of `count` values, `step` apart, from 0 up.
+float randomSteps(float count, float step = 1) { return static_cast<float>(lrand48() % std::lround(count)) * step; }
+
+Action spinnerTurn() {
+    constexpr int kGridSide = 4;
+    constexpr float kCell = 64, kSecondsPerCell = 0.1f;
+    std::vector<Rect> cells;
+    for (int column = 0; column < kGridSide; ++column) {
+        for (int row = 0; row < kGridSide; ++row) cells.push_back({column * kCell, row * kCell, kCell, kCell});
+    }
+    return act::animate(std::move(cells), kSecondsPerCell);
+}
+
+}  // namespace
+
+bool isLocatedIn(std::string_view code) { return repository().GetLocation().find(code) != std::string::npos; }
+
+CSignInScene::CSignInScene(std::string name) {
+    CNetworkManager::getInstance()->SetDelegate(this);
+    setName(std::move(name));
+}
+
+bool CSignInScene::init() {
+    if (!Scene::init()) return false;
+    if (Node* backdrop = addChild(loadLayout("StartBackLayer.csb"), 0, "StartBackLayer")) {
+        for (int i = 0; i < kSquareCount; ++i) addSquare(*backdrop);
+    }
+    m_pNoticeDownloader->onFileTaskSuccess = [this](const DownloadTask&) { fetchNextNotice(); };
+    m_pNoticeDownloader->onTaskError = [this](const DownloadTask&, const std::string&) { fetchNextNotice(); };
+    return true;
+}
+
+void CSignInScene::addSquare(Node& backdrop) {
+    constexpr float kPhase = 0.5f, kMostDrift = 7.5f;
+    const auto randomDrift = [] { return randomSteps(150, 0.05f) - kMostDrift; };
+
+    Node* square = backdrop.addChild(make<ColorLayer>(kSquareColor, kSquareSize), kSquareZ, "Square");
+    square->setAnchor(kAnchorCentre);
+    square->setPosition({randomSteps(kSquareField.width), randomSteps(kSquareField.height)});
+    const Action wait = act::delay(randomSteps(250, 0.01f));
+    square->runAction(act::sequence({wait, act::moveBy(3 * kPhase, {randomDrift(), randomDrift()})}));
+    square->runAction(
+        act::sequence({wait, act::fadeTo(kPhase, kSquareOpacity), act::delay(kPhase), act::fadeOut(kPhase),
+                       act::call([this, &backdrop, square] { OnResetBackRect(&backdrop, square); })}));
+}
+
+void CSignInScene::OnResetBackRect(Node* backdrop, Node* square) {
+    square->removeFromParent();
+    addSquare(*backdrop);
+}
+
+Node* CSignInScene::showLoadingIndicator(int z) {
+    removeLoadingIndicator();
+    Node* indicator = addChild(loadLayout("LoadingLayer.csb"), z, kLoadingName);
+    orbit::runAction(indicator, "Progress", act::forever(spinnerTurn()));
+    return indicator;
+}
+
+void CSignInScene::removeLoadingIndicator() { removeChild(kLoadingName); }
+
+void CSignInScene::offerRetry() {
+    constexpr int kAboveAll = 200000;
+    // A request that is dropped for a new registration mends itself well within this.
+    constexpr float kPatience = 0.5f;
+    if (findChild(kRetryName)) return;
+    Node* offer = addChild(loadLayout(localizedLayout("RetryLayer.csb")), kAboveAll, kRetryName);
+    orbit::runAction(offer, "", act::sequence({act::delay(kPatience), act::show()}));
+    onTouch(offer, "retry", [](Widget*, TouchEvent event) {
+        if (event == TouchEvent::Ended) Director::get().replaceScene(routes::makeTitleScene());
+    });
+}
+
+void CSignInScene::withdrawRetry() { removeChild(kRetryName); }
+
+void CSignInScene::liftForKeyboard(TextField::Event event) {
+    constexpr int kLiftTag = 100;
+    constexpr float kLift = 120, kLiftSeconds = 0.1f;
+    const bool opened = event == TextField::Event::KeyboardOpened;
+    if (!opened && event != TextField::Event::KeyboardClosed) return;
+    stopAction(kLiftTag);
+    runAction(act::moveTo(kLiftSeconds, {0, opened ? kLift : 0}), kLiftTag);
+}
+
+void CSignInScene::registerDevice() {
+    CNetworkManager::getInstance()->sendDevice(repository().GetOS(), repository().GetVersion());
+}
+
+void CSignInScene::showBlockedMessage() {
+    const char* text = "Your account has been blocked. Please contact the developer.";
+    if (isLocatedIn("ko")) {
+        text = "당신의 계정이 차단되었습니다. 개발 회사에 문의하십시오.";
+    } else if (isLocatedIn("ja")) {
+        text = "あなたのアカウントがブロックされました。開発会社にお問い合わせください。";
+    }
+    showMessageBox(text, "Error");
+}
+
+void CSignInScene::showConnectError() { showMessageBox("Server Connect Error!", "Error"); }
+
+}  // namespace orbit

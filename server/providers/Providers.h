@@ -1,0 +1,17 @@
+#pragma once
+
+#include "server/providers/Registrations.h"
+#include "server/web/Http.h"
+
+/// Stand-ins for the sign-in providers. They speak the providers' protocols and check what those would, but an account
+/// is no more than a name: the same name gives the same id. Codes and tokens live in memory.
+namespace server {
+
+Handler googleStandIn(const Registrations& app);
+Handler facebookStandIn(const Registrations& app);
+Handler twitterStandIn(const Registrations& app);
+
+/// Twitter takes pictures.
+inline constexpr std::size_t kLargestUpload = 16 << 20;
+
+}  // namespace server
