@@ -7,6 +7,7 @@
 #include "foundation/GameOption.h"
 #include "foundation/Screen.h"
 #include "game/result/ResultAllScene.h"
+#include "game/GameScene.h"
 #include "gamedata/GameData.h"
 #include "login/NewLogin.h"
 #include "login/StartScene.h"
@@ -36,6 +37,7 @@ HandOver handOver(std::string_view sceneName, void (Screen::*pause)(), void (Scr
 
 const std::vector<HandOver> kHandOvers{
     // GameScene
+    handOver("GameScene", &CGameScene::forcePause, &CGameScene::gameResume),
 
     handOver("MusicSelectScene", &CSelectMusicScene::myPause, &CSelectMusicScene::myResume),
 

@@ -5,6 +5,9 @@
 #include "audio/OggLoader.h"
 #include "foundation/LightEffect.h"
 #include "foundation/Screen.h"
+#include "game/FieldLayers.h"
+#include "game/GameLayer.h"
+#include "game/GameScene.h"
 #include "login/StartScene.h"
 #include "platform/core/Settings.h"
 #include "platform/scene/Director.h"
@@ -59,6 +62,16 @@ CStartScene& newTitle() {
     return *title;
 }
 
+void showBeatEffect() {
+    constexpr float kSongSeconds = 10, kLaneOffset = -1.5f;
+    auto* effect = make<CBeatEffect>();
+    if (!effect) return;
+    effect->addChild(make<CGameBackgroundLayer>(), -1);
+    effect->setChartInfo({}, kSongSeconds, kLaneOffset);
+    effect->Start();
+    showAlone(effect, "CBeatEffect");
+}
+
 const std::map<std::string, void (*)()> kScreens{
     // Shared widgets
     {"CCommonLayer", [] { showAlone(make<CCommonLayer>(), "CCommonLayer"); }},
@@ -74,6 +87,9 @@ const std::map<std::string, void (*)()> kScreens{
     {"CBattleMatchLayer", [] { showAlone(make<CBattleMatchLayer>(), "CBattleMatchLayer"); }},
 
     // The play
+    {"CBeatEffect", showBeatEffect},
+    {"CGameBackgroundLayer", [] { showAlone(make<CGameBackgroundLayer>(), "CGameBackgroundLayer"); }},
+    {"GameStaticAnimationLayer", [] { showAlone(make<GameStaticAnimationLayer>(), "GameStaticAnimationLayer"); }},
 
     // Dashboard
 
@@ -89,6 +105,10 @@ bool openScreen(const std::string& name) {
     return true;
 }
 
-std::optional<float> playClock() { return std::nullopt; }
+std::optional<float> playClock() {
+    const auto* play = dynamic_cast<CGameScene*>(Director::get().runningScene());
+    if (!play || !play->noteField()) return std::nullopt;
+    return play->noteField()->getNowTime();
+}
 
 }  // namespace orbit::inspection

@@ -1,5 +1,6 @@
 #include "template/Routes.h"
 
+#include "game/GameScene.h"
 #include "login/NewLogin.h"
 #include "login/StartScene.h"
 #include "platform/scene/Scene.h"
@@ -13,7 +14,13 @@ Scene* makeLoginScene() { return make<CNewLogin>(); }
 
 Scene* makeMusicSelectScene() { return make<CSelectMusicScene>(); }
 
-Scene* makePlayScene(int, const std::string&) { return nullptr; }
+Scene* makePlayScene(int totalNotes, const std::string& rivalNick) {
+    auto* play = make<CGameScene>();
+    if (!play) return nullptr;
+    play->setOtherUser(rivalNick);
+    play->setTotalNote(totalNotes);
+    return play;
+}
 
 Scene* makeDashboardScene() { return nullptr; }
 
