@@ -37,7 +37,6 @@ local laneTouch = svg.picture(568, 320, [
     [svg.arc(0, 0, 138, from, from + 70, svg.outline(palette.cyan, 1.5, 0.22)) for from in [0, 120, 240]],
     [svg.at(0, 0, svg.circle(0, -138, 2.5, svg.fill(palette.cyan, 0.5)), turn=from) for from in [0, 120, 240]],
   ]),
-  'play-judgecircle.png': svg.centred(256, 224, svg.glowing(4, field.ring(palette.cyan, 2.5))),
   'play-judgecircle-tick.png': svg.centred(128, 128, field.ticks(58, palette.pale)),
 
   // At four times its size its edge lies on the corners.
