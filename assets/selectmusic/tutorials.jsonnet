@@ -19,7 +19,7 @@ tutorial.script('connect', [
   {
     en: 'Open a folder and tap a song to hear it. Tap the folder again to close it.',
     ko: '폴더를 열고 곡을 누르면 미리 들을 수 있어요. 폴더를 다시 누르면 닫혀요.',
-    ja: 'フォルダを開いて曲をタップすると試聴できます。もう一度押すと閉じます。',
+    ja: '曲をタップすると試聴できます。フォルダは再タップで閉じます。',
     face: 'smile',
     at: [245, 536],
   },
@@ -51,15 +51,15 @@ tutorial.script('connect', [
 ])
 + tutorial.script('loading', [
   {
-    en: 'From your next launch I will look for a rival here. Tap while I search to play solo.',
+    en: "Next time I'll look for a rival here. Tap while I search to play solo.",
     ko: '다음부터는 여기서 대전 상대를 찾아요. 찾는 동안 화면을 누르면 혼자 플레이해요.',
-    ja: '次回からはここで対戦相手を探します。検索中にタップするとソロプレイです。',
+    ja: '次回からここで相手を探します。タップするとソロプレイです。',
     at: [846, 348],
   },
   {
     en: 'Notes fly in from the four corners. Tap their quarter of the screen as they meet the ring.',
     ko: '노트는 네 모서리에서 날아와요. 링에 닿는 순간 그쪽 화면을 누르세요.',
-    ja: 'ノーツは四隅から飛んできます。リングに重なる瞬間にその方向をタップ！',
+    ja: '四隅から来るノーツがリングに重なったら、その方向をタップ！',
   },
   {
     en: 'On a keyboard, E and D are the left corners, I and K the right, Space the centre. Have fun!',
