@@ -1,0 +1,119 @@
+#include <thread>
+
+#include "network/NetworkManager.h"
+#include "tests/selectmusic/Fixture.h"
+#include "tests/server/Wire.h"
+
+namespace orbit::test {
+namespace {
+
+enum Flag { kSearching = 500, kProgress = 501, kLoaded = 502, kRivalFound = 7001, kCalledOff = 7102, kStart = 7201 };
+
+/// A second player, who speaks to the server over bare sockets.
+class Rival {
+public:
+    explicit Rival(int port) : m_port(port) {
+        ask("GuestLogin", R"({"nick": "Nova"})");
+        ask("GamePlay", R"({"chartidx": 601})");
+        m_socket.emplace(port, ask("Mating", R"({"private": false})")["uuid"].asString());
+    }
+
+    Json::Value ask(const std::string& command, const std::string& message = "null") {
+        const auto answer = server::test::http(m_port, "POST /ORBITUNE/" + command, "msg=" + message, m_cookie);
+        if (const auto start = answer.head.find("session="); start != std::string::npos) {
+            m_cookie = answer.head.substr(start, answer.head.find(';', start) - start);
+        }
+        return server::test::json(answer.body);
+    }
+
+    void send(Flag flag, const std::string& members = "") { m_socket->send(flag, members); }
+
+    /// Skips other messages.
+    bool hears(Flag flag) {
+        for (int next = -1; next != flag;) {
+            if ((next = m_socket->nextFlag()) == 0) return false;
+        }
+        return true;
+    }
+
+private:
+    int m_port;
+    std::string m_cookie;
+    std::optional<server::test::BattleSocket> m_socket;
+};
+
+class Matching : public Selection {
+protected:
+    Matching() {
+        enter();
+        chooseSong(game, "First Light");
+        game.press("launch_button");
+        rival.send(kSearching);
+    }
+
+    /// The virtual clock does not wait for the socket, so this slows it down.
+    bool eventually(const std::function<bool()>& condition) {
+        return game.runUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return condition();
+        });
+    }
+
+    bool shows(const std::string& path) {
+        return eventually([&] { return game.isShown(path); });
+    }
+
+    Rival rival{game.setup().endpoint().port};
+};
+
+TEST_F(Matching, BothSidesLoadAndTheBattleStartsOnce) {
+    ASSERT_TRUE(shows("rival/me_pane"));
+    EXPECT_EQ(game.text("rival/me_name"), "Nova");
+    EXPECT_EQ(game.text("rival/songtitle"), "Escape Velocity");
+    EXPECT_EQ(game.text("rival/rank"), "Unranked");
+
+    rival.send(kProgress, R"("persent": 40)");
+    EXPECT_TRUE(eventually([&] { return game.text("rival/progress_percent") == "40%"; }));
+    rival.send(kProgress, R"("persent": 100)");
+    rival.send(kLoaded);
+    EXPECT_TRUE(shows("rival/text_complete"));
+
+    // A start that is repeated must not put the play off.
+    ASSERT_TRUE(shows("me/text_complete"));
+    game.run(2.1f);
+    ASSERT_TRUE(rival.hears(kStart));
+    EXPECT_TRUE(eventually([&] {
+        if (auto* scene = CSelectMusicScene::m_pGlobalThis) scene->OnGamePlayMatingLoadingFinish();
+        return game.scene() == "GameScene";
+    }));
+    EXPECT_EQ(repository().GetOtherUserInfo().chartidx, 601);
+}
+
+TEST_F(Matching, ARivalWhoLeavesWhileLoadingEndsIt) {
+    ASSERT_TRUE(shows("rival/me_pane"));
+    rival.ask("MatingCancel");
+    ASSERT_TRUE(shows("MessageBox"));
+    expectFreshStart("Matching Failed");
+}
+
+TEST_F(Matching, AStartThatNeverComesEndsItForBoth) {
+    ASSERT_TRUE(shows("me/text_complete"));
+    expectFreshStart("Matching Failed");
+    EXPECT_TRUE(rival.hears(kCalledOff));
+}
+
+TEST_F(Matching, ARivalWhoComesAfterTheTapIsSentAway) {
+    game.run(3.2f);
+    ASSERT_TRUE(eventually([] { return CNetworkManager::getInstance()->getNetworkState() == 1; }));
+    game.tapAt({100, 100});
+    CNetworkManager::getInstance()->sendGameMatingPing();
+    ASSERT_TRUE(rival.hears(kRivalFound));
+    EXPECT_TRUE(eventually([&] {
+        EXPECT_FALSE(game.isShown("rival/me_pane"));
+        return game.scene() == "GameScene";
+    }));
+    EXPECT_TRUE(rival.hears(kCalledOff));
+}
+
+}  // namespace
+}  // namespace orbit::test
