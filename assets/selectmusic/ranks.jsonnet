@@ -49,5 +49,7 @@ local board(tr) = ui.root([
 ] + line(['MyRank', 'MyNick', 'MyScore', 'MyRate'], listLeft, 52));
 
 ui.localized('RankBoardNode', board) + {
-  'RankItemNode.csb': ui.root([ui.well('ground', [259, 33], [502, 60])] + line(['Rank', 'Nick', 'Score', 'Rate'], 0, 33)),
+  'RankItemNode.csb': ui.root(
+    [ui.well('ground', [259, 33], [502, 60])] + line(['Rank', 'Nick', 'Score', 'Rate'], 0, 33)
+  ),
 }
