@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include "audio/AudioPlayer.h"
 #include "foundation/AvatarDB.h"
 #include "foundation/GameOption.h"
 #include "foundation/Screen.h"
@@ -43,6 +44,7 @@ desktop::Options Game::withDataFolder(desktop::Options options) const {
 
 void Game::signIn(const std::string& nick) {
     show(make<Scene>());
+    CAudioPlayer::getInstance()->Stop();
     CNetworkManager& network = *CNetworkManager::getInstance();
     network.sendDevice(repository().GetOS(), repository().GetVersion());
     network.sendLanguageInterface(repository().GetLocation());
