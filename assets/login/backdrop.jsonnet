@@ -33,10 +33,15 @@ local spinnerFrame(frame) = svg.at(32 + 64 * std.floor(frame / 4), 32 + 64 * (fr
   ], 1),
 
   'title-bg-circle-01.png': svg.centred(560, 560, [
-    svg.radial('disc', [[0.2, palette.night, 0.75], [0.75, palette.navy, 0.55], [0.97, palette.blue, 0.2], [1, palette.cyan, 0.3]]),
+    svg.radial('disc', [
+      [0.2, palette.night, 0.75],
+      [0.75, palette.navy, 0.55],
+      [0.97, palette.blue, 0.2],
+      [1, palette.cyan, 0.3],
+    ]),
     svg.circle(0, 0, 244, svg.fill(svg.url('disc')) + svg.stroke(palette.cyan, 1, 0.45)),
     [svg.circle(0, 0, radius, svg.outline(palette.pale, 1, 0.1)) for radius in [164, 204]],
-    [tick(angle, 150, 278, svg.stroke(palette.pale, 1, 0.16)) for angle in [60.6, 119.4, 240.6, 299.4]],
+    [tick(angle, 150, 278, svg.stroke(palette.pale, 1, 0.16)) for angle in [63.4, 116.6, 243.4, 296.6]],
   ], 1.5),
   'title-bg-circle-02.png': svg.centred(600, 600, [
     [tick(3 * i, 254, if i % 10 == 0 then 266 else 259, svg.stroke(palette.pale, 1, 0.45)) for i in std.range(0, 119)],

@@ -58,7 +58,8 @@ local prompt(words) = svg.centred(600, 64, [
     svg.blurred(3, fadingLine('glow', palette.cyan, 1000, thickness=5)),
     fadingLine('core', palette.white, 1000),
   ], 1),
-  'title-circle-base.png': svg.centred(32, 32, svg.circle(0, 0, 12.5, svg.fill(palette.night) + svg.stroke(palette.pale, 1.5))),
+  'title-circle-base.png':
+    svg.centred(32, 32, svg.circle(0, 0, 12.5, svg.fill(palette.night) + svg.stroke(palette.pale, 1.5))),
   'title-circle-red.png': dot(palette.red),
   'title-circle-blue.png': dot(palette.blue),
   'title-circle-yellow.png': dot(palette.gold),

@@ -39,8 +39,14 @@ local accessPanel =
     ui.glow('aura', [568, 528], [640, 220], palette.blue) {
       anim: { opacity: motion.tween(0, 60, 0, 70) + motion.pulse(61, 930, 70, 120, 3) },
     },
-    ui.sprite('wordmark', 'login/wordmark.png', [568, 524]) { scale: 0.55, anim: motion.slideIn(0, 40, [568, 524], [0, -48]) },
-    ui.text('intro_message', '', [568, 462], 20, palette.paper) { maxWidth: 900, anim: { opacity: motion.fadeIn(20, 50) } },
+    ui.sprite('wordmark', 'login/wordmark.png', [568, 524]) {
+      scale: 0.55,
+      anim: motion.slideIn(0, 40, [568, 524], [0, -48]),
+    },
+    ui.text('intro_message', '', [568, 462], 20, palette.paper) {
+      maxWidth: 900,
+      anim: { opacity: motion.fadeIn(20, 50) },
+    },
     slot(0, 'facebook'),
     slot(1, 'google_apple'),
     slot(2, 'twitter'),

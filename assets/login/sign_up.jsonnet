@@ -7,7 +7,8 @@ local size = [600, 368];
 // The label is a child of the effect node, so that the code finds it there.
 local answer(name, x, kind, effect, label, colour) =
   local button = ui.button(name, [x, -126], [200, 52], kind=kind, effect=effect);
-  button { children: [button.children[0] { children+: [ui.heading(label, '', [0, 0], 20, colour) { maxWidth: 176 }] }] };
+  local title = ui.heading(label, '', [0, 0], 20, colour) { maxWidth: 176 };
+  button { children: [button.children[0] { children+: [title] }] };
 
 local answers(yes, no) = [
   answer('02_no', -112, 'plain', 'button_no_animation', no, palette.white),
