@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <utility>
 
 #include "platform/core/Json.h"
@@ -21,7 +22,7 @@ Process::Process(const std::string& program, std::vector<std::string> arguments)
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
 
-    arguments.insert(arguments.begin(), ORBITUNE_BIN_DIR "/" + program);
+    arguments.insert(arguments.begin(), std::filesystem::path(ORBITUNE_BIN_DIR) / program);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

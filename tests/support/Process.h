@@ -9,7 +9,7 @@
 
 namespace orbit::test {
 
-/// One of our programs as a child, talked to line by line. It is killed when this goes away.
+/// One of our programs, or any by its full path, as a child, talked to line by line. It is killed when this goes away.
 class Process {
 public:
     Process(const std::string& program, std::vector<std::string> arguments);

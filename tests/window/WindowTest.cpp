@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "desktop/KeyFingers.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/host/WindowHost.h"
+#include "platform/scene/Director.h"
+#include "platform/ui/TextField.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
+
+namespace orbit {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// An X server of its own for each test, without a window manager: a window gets the keys while the pointer is in it.
+class Window : public testing::Test {
+protected:
+    Window() {
+        ::setenv("DISPLAY", (":" + m_xServer.readLine()).c_str(), 1);
+        ::unsetenv("WAYLAND_DISPLAY");
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    ~Window() override {
+        m_xServer.signal(SIGTERM);
+        m_xServer.finish();
+    }
+
+    static bool xdotool(const std::string& commands) { return std::system(("xdotool " + commands).c_str()) == 0; }
+
+    test::TempFolder folder;
+
+private:
+    test::Process m_xServer{"/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "1136x640x24", "-nolisten", "tcp"}};
+};
+
+/// Poses as the play and notes each finger. A text field lies in its bottom left corner; the back key ends it.
+class Recorder : public Application {
+public:
+    std::vector<std::string> fingers;
+    Ref<TextField> field;
+    std::atomic<bool> isTyping = false;
+
+private:
+    bool launch() override {
+        Director::get().setWindow({"Recorder", {800, 640}});
+        auto* scene = make<Scene>();
+        scene->setName("GameScene");
+        field = scene->addChild(make<TextField>());
+        field->setSize({400, 200});
+        scene->schedule("watch", 0, [this](float) {
+            isTyping = input::keyboardOwner() != nullptr;
+            isTyping.notify_all();
+        });
+        Director::get().replaceScene(scene);
+
+        const auto note = [this](char mark) {
+            return [=, this](const Touches& touches) {
+                const Touch& touch = touches.front();
+                fingers.push_back(format("%c%d %.0f,%.0f", mark, touch.id, touch.location.x, touch.location.y));
+            };
+        };
+        m_touches = input::listen(1, TouchesListener{.began = note('+'), .ended = note('-')});
+        m_keys = input::listen(1, KeyListener{[](Key) { Director::get().end(); }});
+        return true;
+    }
+    void enterBackground() override {}
+    void enterForeground() override {}
+    SurfaceAttributes surfaceAttributes() const override { return {8, 8, 8, 8, 24, 8}; }
+
+    std::shared_ptr<TouchesListener> m_touches;
+    std::shared_ptr<KeyListener> m_keys;
+};
+
+TEST_F(Window, TheMouseAndChordsOfKeysAreFingersAndAFieldTakesTyping) {
+    files::addSearchPath(ORBITUNE_RES_DIR);
+    Recorder recorder;
+    std::jthread player;
+    // The window is 800 wide and stands in the middle, so the picture is letter-boxed: 451 high, 94 from the top.
+    const auto play = [&] {
+        xdotool("mousemove 568 10 sleep 0.3 click 1 mousemove 568 94 sleep 0.1 click 1");
+        xdotool("keydown e keydown k keydown space keyup e keydown d keyup k keyup space keyup d");
+        xdotool("mousemove 200 520 click 1");
+        recorder.isTyping.wait(false);
+        xdotool("key e d x BackSpace Return key Escape");
+    };
+    WindowHost host(recorder,
+                    {.fingerForKey = desktop::fingerForKey, .onFirstFrame = [&] { player = std::jthread(play); }});
+    ASSERT_TRUE(host.run());
+
+    EXPECT_THAT(recorder.fingers,
+                testing::ElementsAre("+0 568,640", "-0 568,640", "+0 456,472", "+1 680,168", "+2 568,320", "-0 456,472",
+                                     "+0 456,168", "-1 680,168", "-2 568,320", "-0 456,168"));
+    EXPECT_EQ(recorder.field->text(), "ed");
+}
+
+TEST_F(Window, TheGameDrawsItsTitleAndQuitsCleanly) {
+    test::Process game("orbitune", {"--data", folder.path()});
+    // Bytes of the screen that are nearly at full brightness: the logo has thousands, the sky behind it hardly any.
+    const auto brightness = [&] {
+        if (std::system(("xwd -root -silent -out " + folder / "screen").c_str()) != 0) return std::ptrdiff_t{0};
+        return std::ranges::count_if(files::read(folder / "screen").value_or(""),
+                                     [](unsigned char byte) { return byte > 220 && byte < 255; });
+    };
+    for (int looks = 0; brightness() < 10'000; ++looks) {
+        ASSERT_LT(looks, 300) << "the title does not show";
+        std::this_thread::sleep_for(200ms);
+    }
+    game.signal(SIGTERM);  // It arrives as the same event as closing the window.
+    EXPECT_EQ(game.finish(), 0);
+}
+
+TEST_F(Window, WithoutADisplayTheGameSaysSoAndFails) {
+    ::unsetenv("DISPLAY");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(test::Process("orbitune", {"--data", folder.path()}).finish(), EXIT_FAILURE);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot open the display"));
+}
+
+}  // namespace
+}  // namespace orbit
