@@ -1,24 +1,25 @@
 #include "platform/render/Image.h"
 
-#include <stb_image.h>
-#include <stb_image_write.h>
+#include <spng.h>
 
-#include <cstring>
+#include <cstdlib>
+#include <memory>
 
 #include "platform/core/Files.h"
 
 namespace orbit {
 namespace {
 
-constexpr int kLargestSide = 8192;
+constexpr uint32_t kLargestSide = 8192;
 constexpr float kDotsPerMetreAtDensityOne = 72 / 0.0254f;
+constexpr int kCompressionLevel = 3;
 
-float densityOf(std::string_view png) {
-    const size_t chunk = png.substr(0, png.find("IDAT")).find("pHYs");
-    if (chunk == std::string_view::npos || chunk + 8 > png.size()) return 1;
-    uint32_t dotsPerMetre = 0;
-    for (const char byte : png.substr(chunk + 4, 4)) dotsPerMetre = dotsPerMetre << 8 | static_cast<uint8_t>(byte);
-    const float density = std::round(dotsPerMetre / kDotsPerMetreAtDensityOne * 16) / 16;
+auto newCodec(int flags) { return std::unique_ptr<spng_ctx, void (*)(spng_ctx*)>(spng_ctx_new(flags), spng_ctx_free); }
+
+float densityOf(spng_ctx* png) {
+    spng_phys physical{};
+    spng_get_phys(png, &physical);
+    const float density = std::round(physical.ppu_x / kDotsPerMetreAtDensityOne * 16) / 16;
     return density > 0 ? density : 1;
 }
 
@@ -29,17 +30,16 @@ Image Image::blank(int width, int height, Color fill) {
 }
 
 std::optional<Image> Image::decode(std::string_view file) {
-    const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
-    const int length = static_cast<int>(file.size());
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes, length, &width, &height, &channels)) return std::nullopt;
-    if (width <= 0 || height <= 0 || std::max(width, height) > kLargestSide) return std::nullopt;
-    stbi_uc* decoded = stbi_load_from_memory(bytes, length, &width, &height, &channels, 4);
-    if (!decoded) return std::nullopt;
+    const auto png = newCodec(0);
+    spng_set_image_limits(png.get(), kLargestSide, kLargestSide);
+    spng_ihdr header{};
+    if (spng_set_png_buffer(png.get(), file.data(), file.size()) || spng_get_ihdr(png.get(), &header))
+        return std::nullopt;
 
-    const auto* first = reinterpret_cast<const Color*>(decoded);
-    Image image{width, height, densityOf(file), {first, first + static_cast<size_t>(width) * height}};
-    stbi_image_free(decoded);
+    Image image = blank(static_cast<int>(header.width), static_cast<int>(header.height));
+    const size_t bytes = image.pixels.size() * sizeof(Color);
+    if (spng_decode_image(png.get(), image.pixels.data(), bytes, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS)) return std::nullopt;
+    image.density = densityOf(png.get());
     for (Color& pixel : image.pixels) {
         if (pixel.a != 255) pixel = pixel.a == 0 ? kClear : pixel.premultiplied();
     }
@@ -47,11 +47,18 @@ std::optional<Image> Image::decode(std::string_view file) {
 }
 
 bool Image::savePng(const std::string& path) const {
-    std::string png;
-    const auto append = [](void* out, void* bytes, int count) {
-        static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), count);
-    };
-    return stbi_write_png_to_func(append, &png, width, height, 4, pixels.data(), 0) && files::write(path, png);
+    const auto png = newCodec(SPNG_CTX_ENCODER);
+    spng_ihdr header{uint32_t(width), uint32_t(height), 8, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+    spng_set_option(png.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, kCompressionLevel);
+    spng_set_ihdr(png.get(), &header);
+    const size_t bytes = pixels.size() * sizeof(Color);
+    if (spng_encode_image(png.get(), pixels.data(), bytes, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE)) return false;
+
+    size_t size = 0;
+    int error = 0;
+    const std::unique_ptr<void, void (*)(void*)> encoded(spng_get_png_buffer(png.get(), &size, &error), std::free);
+    return encoded && files::write(path, {static_cast<const char*>(encoded.get()), size});
 }
 
 Image Image::cut(const PixelRect& rect) const {

@@ -22,6 +22,7 @@ struct Image {
     std::vector<Color> pixels;
 
     static Image blank(int width, int height, Color fill = kClear);
+    /// Of a PNG.
     static std::optional<Image> decode(std::string_view file);
     bool savePng(const std::string& path) const;
 

@@ -15,6 +15,7 @@ namespace {
 constexpr int kPageSide = 2048;
 constexpr int kLargestSharedSide = 640, kLargestSharedArea = 256 * 256;
 constexpr size_t kDecoderThreads = 4;
+constexpr size_t kSparePixels = 6 << 20;
 
 struct Decoded {
     Size size;
@@ -27,10 +28,16 @@ struct Request {
     std::function<void(TexturePtr)> done;
 };
 
+struct Entry {
+    TexturePtr texture;
+    size_t lastUse = 0;
+};
+
 struct Cache {
     Atlas atlas{kPageSide};
     Region white = atlas.add(Image::blank(2, 2, kWhite));
-    std::map<std::string, TexturePtr> loaded;
+    std::map<std::string, Entry> loaded;
+    size_t uses = 0;
     std::vector<Request> waiting;
     bool decoding = false;
 };
@@ -72,7 +79,9 @@ std::vector<std::optional<Decoded>> decodeAll(const std::vector<std::string>& fi
 
 TexturePtr cached(const std::string& file) {
     const auto found = cache().loaded.find(file);
-    return found == cache().loaded.end() ? nullptr : found->second;
+    if (found == cache().loaded.end()) return nullptr;
+    found->second.lastUse = ++cache().uses;
+    return found->second.texture;
 }
 
 std::vector<std::string> uncached(std::vector<std::string> files) {
@@ -89,7 +98,7 @@ void store(const std::vector<std::string>& files, std::vector<std::optional<Deco
         const bool small = std::max(image.width, image.height) <= kLargestSharedSide &&
                            image.width * image.height <= kLargestSharedArea;
         Region region = small ? cache().atlas.add(image) : ownSurface(std::move(image));
-        cache().loaded[files[i]] = std::make_shared<Texture>(Texture{files[i], size, inked, std::move(region)});
+        cache().loaded[files[i]].texture = std::make_shared<Texture>(Texture{files[i], size, inked, std::move(region)});
     }
 }
 
@@ -129,9 +138,16 @@ void loadAsync(const std::string& file, std::function<void(TexturePtr)> done) {
 }
 
 void dropUnused() {
-    std::erase_if(cache().loaded, [](const auto& entry) {
-        return entry.second.use_count() == 1 && !entry.second->region.surface->shared;
-    });
+    std::multimap<size_t, TexturePtr, std::greater<>> unused;
+    for (const auto& [file, entry] : cache().loaded) {
+        const bool droppable = entry.texture.use_count() == 1 && !entry.texture->region.surface->shared;
+        if (droppable) unused.emplace(entry.lastUse, entry.texture);
+    }
+    size_t pixels = 0;
+    for (const auto& [lastUse, texture] : unused) {
+        pixels += static_cast<size_t>(texture->region.pixels.width) * texture->region.pixels.height;
+        if (pixels > kSparePixels) cache().loaded.erase(texture->name);
+    }
 }
 
 const Region& white() { return cache().white; }

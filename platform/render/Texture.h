@@ -28,7 +28,7 @@ TexturePtr load(const std::string& file);
 void loadAll(const std::vector<std::string>& files);
 /// Decodes on another thread. `done` runs in a later frame, in the order asked, with null for a failure.
 void loadAsync(const std::string& file, std::function<void(TexturePtr)> done);
-/// Forgets the large pictures that nothing shows.
+/// Forgets the large pictures that nothing shows, but for a few of the latest, which the next screen may want.
 void dropUnused();
 
 /// A white spot among the small pictures, so that plain shapes batch with them.

@@ -14,11 +14,16 @@ namespace {
 struct Layout {
     Json::Value root;
     Timeline timeline;
-    std::vector<std::string> pictures;
+    std::vector<std::string> pictures;  // Also those of the layouts it embeds, to be decoded side by side.
     bool building = false;
 };
 
+Layout* parsed(const std::string& file);
+
 void notePictures(const Json::Value& node, std::vector<std::string>& pictures) {
+    if (const Layout* embedded = json::text(node, "type") == "embed" ? parsed(json::text(node, "file")) : nullptr) {
+        pictures.insert(pictures.end(), embedded->pictures.begin(), embedded->pictures.end());
+    }
     for (const char* key : {"image", "pressed", "disabled", "checked", "bar", "thumb"}) {
         if (std::string file = json::text(node, key); !file.empty()) pictures.push_back(std::move(file));
     }
