@@ -71,5 +71,10 @@ local prompt(words) = svg.centred(600, 64, [
   'title-start.png': prompt('TOUCH TO START'),
   'title-start_ko.png': prompt('화면을 터치하세요'),
 
-  'login/wordmark.png': svg.centred(600, 120, [wordmark.face, svg.circle(-223, 0, 10, svg.fill(palette.pink))], 1),
+  'login/wordmark.png': svg.centred(600, 120, [
+    wordmark.moonPath,
+    wordmark.face,
+    svg.circle(-223, 0, 10, svg.fill(palette.pink)),
+    svg.circle(-176, -23, 8, svg.fill(palette.cyan) + svg.stroke(palette.night, 3)),
+  ], 1),
 }
