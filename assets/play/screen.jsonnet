@@ -14,7 +14,7 @@ local background = ui.node('bg-loop', children=[ui.node('bg-loop', children=[
   ui.backdrop('bg_base', 'play/sky.png'),
   ui.sprite('bg-cyber-layer1', 'play/orbit.png', ui.centre) + turning(1),
   ui.sprite('bg-cyber-layer2', 'play/orbit.png', ui.centre) + turning(-1) { scale: 1.12, opacity: 130 },
-  ui.glow('bg-cyber-layer3', ui.centre, [420, 420], palette.violet)
+  ui.glow('bg-cyber-layer3', ui.centre, [280, 280], palette.violet)
   { opacity: 30, anim: { opacity: motion.pulse(60, loopEnd, 30, 70, 4) } },
 ])]);
 

@@ -30,7 +30,7 @@ local laneTouch = svg.picture(568, 320, [
 ], 1);
 
 {
-  'play/sky.png': screen([ground, field.nebula, stars, orbits], 1.5),
+  'play/sky.png': screen([ground, field.nebula, stars, orbits]),
   'play/lane.png': svg.picture(584, 68, svg.at(-80, 34, field.lane), 1.5),
   'play/hub.png': svg.centred(232, 196, hub),
   'play/orbit.png': svg.centred(288, 288, [
