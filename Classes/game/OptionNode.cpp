@@ -3,11 +3,11 @@
 #include "audio/PlatformAudio.h"
 #include "foundation/GameOption.h"
 #include "foundation/Screen.h"
+#include "foundation/SyncSlider.h"
 #include "game/GameScene.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Director.h"
 #include "repository/InfoRepository.h"
-#include "repository/Numbers.h"
 #include "template/Routes.h"
 
 namespace orbit {
@@ -22,11 +22,7 @@ constexpr auto kSyncSlider = "all_ctrl/Slider_sfxvol";
 constexpr auto kVolumeSlider = "all_ctrl/Slider_sync";
 constexpr auto kQuitButton = "all_ctrl/bottom_ctrl/Button_4";
 
-constexpr float kPercentAtZero = 50, kMillisecondsPerPercent = 5;
-
-int syncOfPercent(float percent) { return truncateToInt((percent - kPercentAtZero) * kMillisecondsPerPercent); }
-
-void showSync(Node* page, int milliseconds) { setText(page, "all_ctrl/sync_numb", format("%+dms", milliseconds)); }
+void showSync(Node* page, int milliseconds) { setText(page, "all_ctrl/sync_numb", syncText(milliseconds)); }
 
 void click() { PlatformAudio::GetPlatformAudio()->PlaySource(CGameOption::getInstance()->preloaded.pauseButton); }
 
@@ -200,7 +196,7 @@ void COptionNode::ChangeSync(Slider* slider) { showSync(m_page, syncOfPercent(st
 
 // The label shows the setting itself, which may lie between two of the slider's steps.
 void COptionNode::changeUiSync(int milliseconds) {
-    const float percent = static_cast<float>(milliseconds) / kMillisecondsPerPercent + kPercentAtZero;
+    const float percent = syncPercent(milliseconds);
     setPercent(m_page, kSyncSlider, std::trunc(percent));
     showSync(m_page, syncOfPercent(percent));
 }

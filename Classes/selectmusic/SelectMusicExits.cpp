@@ -74,10 +74,8 @@ void CSelectMusicScene::startOver(const std::string& message) {
 
 void CSelectMusicScene::ShowDailyCheckIn() {
     if (findChild("DailyCheck")) return;
-    if (Node* popup = addChild(routes::makeDailyCheckin(), kPopupZ, "DailyCheck")) {
-        popup->setPosition(kScreenCentre);
-        popup->setVisible(true);
-    }
+    // It centres its own panel.
+    addChild(routes::makeDailyCheckin(), kPopupZ, "DailyCheck");
 }
 
 void CSelectMusicScene::endTutorial() {

@@ -25,7 +25,7 @@ local verdict(accent) =
   local centre = [left + 92, 200];
   [
     ui.glow('rank_glow', centre, [220, 180], accent) { opacity: 70 },
-    ui.sprite('rank_dial', 'result/dial.png', centre) { scale: 0.36, color: accent, opacity: 150 },
+    ui.sprite('rank_dial', 'ui/dial.png', centre) { scale: 0.36, color: accent, opacity: 150 },
     ui.node('rank_bin_node', centre),
     ui.node('status_bin_node', [centre[0], 102]),
   ];

@@ -1,8 +1,8 @@
 // A first clear, a promotion and a demotion, about the screen's centre. Frames 0 to 150 open them.
 local badges = import 'lib/badges.libsonnet';
+local fanfare = import 'lib/fanfare.libsonnet';
 local motion = import 'lib/motion.libsonnet';
 local palette = import 'lib/palette.libsonnet';
-local svg = import 'lib/svg.libsonnet';
 local ui = import 'lib/ui.libsonnet';
 
 local emblemAt = [0, 64], lands = 36, opened = 150;
@@ -14,36 +14,8 @@ local prompt(loop=[]) = ui.caption('prompt', 'TAP TO CONTINUE', [0, -256]) {
   anim: { opacity: motion.fadeIn(opened - 12, opened) + loop },
 };
 
-// Its turns end at frame `last`; 30 degrees in 150 frames lets them loop.
-local halo(colour, last) = [
-  ui.sprite('rays', 'result/rays.png', emblemAt) + ui.additive {
-    color: colour,
-    scale: 1.3,
-    anim: { opacity: motion.tween(lands, lands + 24, 0, 150), rotation: [[0, 0], [last, last / 5]] },
-  },
-  ui.sprite('dial', 'result/dial.png', emblemAt) {
-    color: colour,
-    anim: {
-      opacity: motion.tween(lands, lands + 16, 0, 200),
-      scale: motion.tween(lands, lands + 40, 0.4, 0.76, 'expoOut'),
-      rotation: [[0, 0], [last, -last / 5]],
-    },
-  },
-];
-
-local burst(colour) =
-  local dying = [[lands - 1, 0, 'step']] + motion.tween(lands, lands + 60, 255, 0, 'in');
-  local flight(i) = svg.polar(200 + 160 * svg.noise(i), 22.5 * i, emblemAt[0], emblemAt[1]);
-  local widening = motion.tween(lands, lands + 60, 0.6, 2.6);
-  [ui.ring('wave', emblemAt, 240, colour) { anim: { opacity: dying, scale: widening } }]
-  + [
-    ui.sprite('spark_' + i, 'ui/sparkle.png') + ui.additive {
-      color: colour,
-      scale: 0.5 + 0.6 * svg.noise(i, 1),
-      anim: { opacity: dying, pos: motion.tween(lands, lands + 60, emblemAt, flight(i), 'expoOut') },
-    }
-    for i in std.range(1, 16)
-  ];
+local halo(colour, last) = fanfare.halo(colour, emblemAt, lands, last);
+local burst(colour) = fanfare.burst(colour, emblemAt, lands);
 
 local landingEmblem(image, scale) = ui.sprite('emblem', image, emblemAt) {
   anim: {

@@ -50,13 +50,13 @@ local background(metal, splendour) =
   };
   ui.root([
     ui.node('halo', [0, 0], [
-      ui.sprite('rays', 'result/rays.png', centre) + ui.additive {
+      ui.sprite('rays', 'ui/rays.png', centre) + ui.additive {
         color: metal.base,
         opacity: 40 + 25 * splendour,
         scale: 1.3,
         anim: { rotation: [[0, -30], [300, 30]] },
       },
-      ui.sprite('dial', 'result/dial.png', centre) {
+      ui.sprite('dial', 'ui/dial.png', centre) {
         color: metal.base,
         opacity: 150,
         scale: 0.96,

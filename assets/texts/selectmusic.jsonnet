@@ -21,16 +21,6 @@
       '231': { en: 'Total', ko: '합계', ja: '合計' },
       '232': { en: 'Discount', ko: '할인', ja: '割引' },
       '242': { en: 'DOWNLOAD', ko: '다운로드', ja: 'ダウンロード' },
-      '263': {
-        en: 'Every chart is open for #var more days.',
-        ko: '#var일 동안 모든 채보가 열려요.',
-        ja: 'あと#var日間、全譜面を遊べます。',
-      },
-      '264': {
-        en: 'Every song is open for #var more days.',
-        ko: '#var일 동안 모든 곡이 열려요.',
-        ja: 'あと#var日間、全楽曲を遊べます。',
-      },
       '268': { en: '#var days', ko: '#var일 남음', ja: '残り#var日' },
       '269': {
         en: 'It is downloaded now and listed in MY FAVORITES.',

@@ -4,10 +4,11 @@
 #include <ctime>
 
 #include "audio/PlatformAudio.h"
+#include "dashboard/DashboardMain.h"
 #include "foundation/GameOption.h"
 #include "foundation/Screen.h"
-#include "game/result/ResultAllScene.h"
 #include "game/GameScene.h"
+#include "game/result/ResultAllScene.h"
 #include "gamedata/GameData.h"
 #include "login/NewLogin.h"
 #include "login/StartScene.h"
@@ -46,7 +47,7 @@ const std::vector<HandOver> kHandOvers{
     handOver("StartScene", &CStartScene::MusicPause, &CStartScene::MusicResume),
     handOver("NewLogin", &CNewLogin::pauseMusic, &CNewLogin::resumeMusic),
 
-    // DashBoard
+    handOver("DashBoard", &CDashboardMain::pauseMusic, &CDashboardMain::resumeMusic),
 };
 
 void tellRunningScene(std::function<void(Scene&)> HandOver::*moment) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "audio/OggLoader.h"
+#include "dashboard/DailyCheckin.h"
 #include "foundation/LightEffect.h"
 #include "foundation/Screen.h"
 #include "game/FieldLayers.h"
@@ -92,6 +93,7 @@ const std::map<std::string, void (*)()> kScreens{
     {"GameStaticAnimationLayer", [] { showAlone(make<GameStaticAnimationLayer>(), "GameStaticAnimationLayer"); }},
 
     // Dashboard
+    {"CDailyCheckin", [] { showOver(make<CDailyCheckin>(), "DailyCheck"); }},
 
     // Avatars
 };

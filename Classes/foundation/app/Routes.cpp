@@ -1,5 +1,7 @@
 #include "template/Routes.h"
 
+#include "dashboard/DailyCheckin.h"
+#include "dashboard/DashboardMain.h"
 #include "game/GameScene.h"
 #include "login/NewLogin.h"
 #include "login/StartScene.h"
@@ -22,8 +24,8 @@ Scene* makePlayScene(int totalNotes, const std::string& rivalNick) {
     return play;
 }
 
-Scene* makeDashboardScene() { return nullptr; }
+Scene* makeDashboardScene() { return make<CDashboardMain>(); }
 
-Node* makeDailyCheckin() { return nullptr; }
+Node* makeDailyCheckin() { return make<CDailyCheckin>(); }
 
 }  // namespace orbit::routes

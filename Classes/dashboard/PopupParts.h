@@ -1,0 +1,42 @@
+#pragma once
+
+/// What the dashboard's popups have in common.
+
+#include <string>
+
+#include "foundation/Screen.h"
+
+namespace orbit {
+
+inline constexpr FrameRange kDismissal{30, 40};
+inline constexpr int kShopPopupZ = 10;
+
+inline constexpr int kOkText = 243, kCancelText = 38;
+inline constexpr auto kAccessCompleted = "Access completed", kAccessFailed = "Access failed";
+inline constexpr auto kServerError = "Server Error";
+
+/// A button of a popup, the child that shows its effects and holds its captions, and the effects' timeline.
+struct PopupButton {
+    const char* name;
+    const char* effect;
+    const char* timeline;
+
+    Node* effectIn(Node* popup) const { return nodeAt(nodeAt(popup, name), effect); }
+    void setCaption(Node* popup, int textId) const;
+    void rest(Node* popup) const;
+    /// Plays the effect that goes with the touch and, on a release, the click. True for a release.
+    bool answer(Node* sender, TouchEvent event) const;
+};
+
+inline constexpr PopupButton kOkButton{"button_ok", "button_ok_animation", "error_button_ok.csb"};
+inline constexpr PopupButton kCancelButton{"button_cancel", "cancel_animation", "cancel_button_fx.csb"};
+inline constexpr PopupButton kPurchaseButton{"button_purchase", "purchase_animation", "purchase_button_fx.csb"};
+
+/// For a popup that is kept: opening it also calls off a hiding that is still due.
+void openKeptPopup(Node* popup, const std::string& file);
+void hideKeptPopup(Node* popup, const std::string& file);
+
+/// The message for a price that the balance of "ZD" or "Form" does not cover.
+std::string shortageText(const std::string& currency);
+
+}  // namespace orbit
