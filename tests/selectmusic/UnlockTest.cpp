@@ -85,7 +85,7 @@ TEST_F(Unlocking, TrialPlaysAndPassesOpenCharts) {
     EXPECT_EQ(game.text("time_enable"), "2 days");
     auto* membership = game.node<Widget>("selectmusic_membership_song_node/button");
     CSelectMusicScene::m_pGlobalThis->showMembershipBalloonSong(membership, TouchEvent::Began);
-    EXPECT_EQ(game.text("selectmusic_membership_song_node/Text"), "Every song is open for 2 more days.");
+    EXPECT_EQ(game.text("selectmusic_membership_song_node/Text"), "All-songs pass\n2 days left");
     chooseSong(game, "Comet Carnival", 402);
     EXPECT_TRUE(isEnabled("launch_button"));
     press("Chart403");
