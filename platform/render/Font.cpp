@@ -15,6 +15,7 @@ namespace {
 constexpr int kPageSide = 1024;
 /// Every window size brings glyphs of its own; beyond this many pages the old ones are let go.
 constexpr int kMostPages = 2;
+constexpr int kThickeningsPerEm = 32;
 
 struct Library {
     Library() { FT_Init_FreeType(&freetype); }
@@ -22,7 +23,7 @@ struct Library {
     FT_Library freetype = nullptr;
     std::map<std::string, std::unique_ptr<Font>> fonts;
     Atlas atlas{kPageSide};
-    std::map<std::tuple<const Font*, unsigned, int, int>, Font::Bitmap> bitmaps;
+    std::map<std::tuple<const Font*, unsigned, bool, int, int>, Font::Bitmap> bitmaps;
 };
 
 // Never destroyed: at exit the GL context is gone.
@@ -51,7 +52,9 @@ const Font::Glyph& Font::glyph(char32_t letter) {
 
     const unsigned index = FT_Get_Char_Index(m_face, letter);
     if (Font* fallback = index == 0 ? load(kFallbackFont) : nullptr; fallback && fallback != this) {
-        return m_glyphs[letter] = fallback->glyph(letter);
+        Glyph borrowed = fallback->glyph(letter);
+        borrowed.thickened = (m_face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+        return m_glyphs[letter] = borrowed;
     }
     if (index == 0) logLine("missing glyph: U+%04X", static_cast<unsigned>(letter));
     FT_Fixed advance = 0;
@@ -59,9 +62,9 @@ const Font::Glyph& Font::glyph(char32_t letter) {
     return m_glyphs[letter] = {this, index, static_cast<float>(advance) / m_face->units_per_EM};
 }
 
-const Font::Bitmap& Font::bitmap(unsigned index, float pixelSize, int phase) {
+const Font::Bitmap& Font::bitmap(const Glyph& glyph, float pixelSize, int phase) {
     const auto sixtyFourths = static_cast<int>(std::lround(pixelSize * 64));
-    const std::tuple key{this, index, sixtyFourths, phase};
+    const std::tuple key{this, glyph.index, glyph.thickened, sixtyFourths, phase};
     auto& bitmaps = library().bitmaps;
     if (const auto known = bitmaps.find(key); known != bitmaps.end()) return known->second;
 
@@ -69,13 +72,14 @@ const Font::Bitmap& Font::bitmap(unsigned index, float pixelSize, int phase) {
         library().atlas = Atlas(kPageSide);
         bitmaps.clear();
     }
-    return bitmaps[key] = rasterize(index, sixtyFourths, phase);
+    return bitmaps[key] = rasterize(glyph, sixtyFourths, phase);
 }
 
-Font::Bitmap Font::rasterize(unsigned index, int sixtyFourths, int phase) {
+Font::Bitmap Font::rasterize(const Glyph& glyph, int sixtyFourths, int phase) {
     if (FT_Set_Char_Size(m_face, 0, sixtyFourths, 72, 72) != 0) return {};
-    if (FT_Load_Glyph(m_face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (FT_Load_Glyph(m_face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     FT_GlyphSlot slot = m_face->glyph;
+    if (glyph.thickened) FT_Outline_Embolden(&slot->outline, sixtyFourths / kThickeningsPerEm);
     FT_Outline_Translate(&slot->outline, phase * 64 / kPhases, 0);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.width == 0) return {};
 

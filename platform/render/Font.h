@@ -19,7 +19,8 @@ public:
     struct Glyph {
         Font* font = nullptr;
         unsigned index = 0;
-        float advance = 0;  // In ems.
+        float advance = 0;       // In ems.
+        bool thickened = false;  // Borrowed by a bold font, which it has to match.
     };
 
     struct Bitmap {
@@ -36,11 +37,11 @@ public:
     /// From the fallback font when this one lacks it.
     const Glyph& glyph(char32_t letter);
     /// Valid until the next call.
-    const Bitmap& bitmap(unsigned index, float pixelSize, int phase);
+    const Bitmap& bitmap(const Glyph& glyph, float pixelSize, int phase);
 
 private:
     explicit Font(FT_FaceRec_* face) : m_face(face) {}
-    Bitmap rasterize(unsigned index, int sixtyFourths, int phase);
+    Bitmap rasterize(const Glyph& glyph, int sixtyFourths, int phase);
 
     FT_FaceRec_* m_face;
     std::map<char32_t, Glyph> m_glyphs;

@@ -119,7 +119,7 @@ void TextLayout::draw(DrawList& list, const Letter& letter, const Paint& paint) 
         phase = static_cast<int>((pen.x - std::floor(pen.x)) * Font::kPhases);
         pen = {std::floor(pen.x), std::round(pen.y)};
     }
-    const Font::Bitmap& bitmap = letter.glyph.font->bitmap(letter.glyph.index, m_fontSize * density, phase);
+    const Font::Bitmap& bitmap = letter.glyph.font->bitmap(letter.glyph, m_fontSize * density, phase);
     if (!bitmap.region.surface) return;
     list.region(bitmap.region,
                 {(pen.x + bitmap.left) / density, (pen.y + bitmap.bottom) / density,
