@@ -63,12 +63,17 @@ local fusion = [
   card(68, 0, 0, 4, palette.grade.gold, 1.15),
 ];
 
-local ticket(x, y, turn, icon, colour) = svg.at(x, y, [
+local nameTag(x, y, turn, icon, colour, name) = svg.at(x, y, [
   svg.glowing(5, svg.cutRect(-104, -56, 208, 112, 20, svg.fill(palette.navy) + svg.stroke(colour, 3)), 0.7),
   svg.line(-22, -44, -22, 44, svg.stroke(colour, 2, 0.6) + { stroke_dasharray: '2 8' }),
   icons.draw(icon, -62, 0, 48, colour),
-  svg.text(40, 12, 'PASS', 36, svg.fill(palette.white)),
+  svg.text(40, 12, name, 34, svg.fill(palette.white)),
 ], 1, turn);
+
+local nameTags = [
+  nameTag(-32, -46, -8, 'profile', palette.cyan, 'Pilot'),
+  nameTag(28, 48, 5, 'edit', palette.pink, 'Nova'),
+];
 
 local crystals = [
   svg.at(at[0], at[1], art.currency.form, at[2], at[3])
@@ -123,18 +128,6 @@ local notices = [
     ],
   },
   {
-    name: 'passes',
-    place: shop,
-    colour: palette.pink,
-    scene: [ticket(-32, -46, -8, 'music', palette.cyan), ticket(28, 48, 5, 'unlock', palette.pink)],
-    label: 'MEMBERSHIP',
-    title: text('Play it all', '마음껏 플레이', 'すべて遊び放題'),
-    lines: [
-      text('Open every song or every chart', '7일, 30일, 90일 동안', '7日、30日、90日の間'),
-      text('for 7, 30 or 90 days.', '모든 곡이나 모든 채보가 열려요.', '全曲または全譜面を解放。'),
-    ],
-  },
-  {
     name: 'form',
     place: shop,
     colour: palette.cyan,
@@ -144,6 +137,18 @@ local notices = [
     lines: [
       text('Earn it with every play,', '플레이할 때마다 모으거나', 'プレイのたびに集めるか、'),
       text('or render it from ZD.', 'ZD로 바로 만들 수 있어요.', 'ZDからすぐに作れます。'),
+    ],
+  },
+  {
+    name: 'nickname',
+    place: shop,
+    colour: palette.pink,
+    scene: nameTags,
+    label: 'TOOLS',
+    title: text('A new call sign', '새로운 이름으로', '新しい名前で'),
+    lines: [
+      text('Change your nickname', '기록은 그대로 두고', '記録はそのままに、'),
+      text('and keep all your records.', '닉네임만 바꿀 수 있어요.', 'ニックネームを変更できます。'),
     ],
   },
 ];

@@ -69,7 +69,7 @@ local linkedAccount(service, title, x) = [
 
 {
   'options.csb': ui.root(
-    [ui.glass('amounts', [middle, 288], [width, height]), ui.glass('switches', [886, 288], [width, height])]
+    [ui.glass('window_' + x, [x, 288], [width, height], 'solid') for x in [middle, 886]]
     + [ui.rule('rule_' + y, [middle, y], width - 24) for y in [428, 276, 160]]
     + speed + sync + volume + voice + switches
     + linkedAccount('twitter', 'Twitter', switchLeft) + linkedAccount('facebook', 'Facebook', switchLeft + 208)

@@ -11,7 +11,7 @@ local marksY = 160, markSide = 56, markPitch = 68;
 local rightX = 820, rightWidth = 568;
 
 local identity(tr) = [
-  ui.glass('card', [cardX, 288], [304, 512]),
+  ui.glass('card', [cardX, 288], [304, 512], 'solid'),
   ui.glow('aura', portraitAt, [300, 250], palette.blue) { opacity: 130 },
   ui.embed('orbits', 'dashboard/orbits.csb', portraitAt) { play: [0, 1800] },
   ui.node('icon', portraitAt) { scale: portraitScale },

@@ -2,9 +2,9 @@ local tutorial = import 'lib/tutorial.libsonnet';
 
 tutorial.script('dashInit', [
   {
-    en: 'This is your dashboard! The tabs lead to new avatars, the options and the shop.',
+    en: 'Your dashboard! The tabs lead to avatars, options and the shop.',
     ko: '여기가 대시보드예요! 왼쪽 탭에서 아바타, 설정, 상점을 열 수 있어요.',
-    ja: 'ここがダッシュボード！左のタブからアバターや設定、ショップを開けるよ。',
+    ja: 'ここがダッシュボード！タブから設定やショップを開けるよ。',
     face: 'smile',
     at: [112, 418],
   },
@@ -24,16 +24,16 @@ tutorial.script('dashInit', [
 ])
 + tutorial.script('profile', [
   {
-    en: 'Win battles to earn RP. At each full hundred, a promotion series begins!',
+    en: 'Win battles to earn RP. A full bar starts a promotion series!',
     ko: '배틀에서 이기면 RP를 얻어요. 게이지가 가득 차면 승급전이 시작돼요!',
-    ja: 'バトルに勝つとRPがもらえるよ。ゲージが満タンになったら昇格戦！',
+    ja: 'バトルに勝ってRPを集めよう。ゲージが満タンで昇格戦！',
     face: 'smile',
     at: [624, 466],
   },
   {
-    en: 'Your records grow with every song. Hold a mark under your name to see its days left.',
+    en: 'Here are your records. Hold a pass mark to see its days left.',
     ko: '플레이할수록 기록이 쌓여요. 이름 아래 아이콘을 누르면 남은 기간이 보여요.',
-    ja: '遊ぶほど記録がたまるよ。名前の下のマークを長押しすると残り日数がわかるんだ。',
+    ja: '記録はここ。パスのマークを長押しで残り日数がわかるよ。',
     at: [820, 260],
   },
 ])
@@ -46,7 +46,7 @@ tutorial.script('dashInit', [
     at: [536, 484],
   },
   {
-    en: 'If the notes reach the ring before you hear the beat, move the sync to the right.',
+    en: 'If the notes arrive before the beat, move the sync to the right.',
     ko: '소리보다 노트가 먼저 도착한다면 싱크를 오른쪽으로 옮겨 보세요.',
     ja: '音よりノーツが先に届くなら、タイミングを右へ動かしてみて。',
     at: [434, 312],
