@@ -1,5 +1,7 @@
 #include "desktop/Setup.h"
 
+#include <malloc.h>
+
 #include <charconv>
 #include <filesystem>
 
@@ -54,6 +56,15 @@ void applySettings(const Options& options) {
     for (const auto& [name, value] : options.settings) settings::set(name, value);
 }
 
+/// Left alone, glibc learns to keep freed songs and pictures on its heaps, one heap for each of dozens of threads,
+/// and the process grows by a hundred megabytes that nothing uses.
+void keepHeapSmall() {
+#ifdef __GLIBC__
+    ::mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    ::mallopt(M_ARENA_MAX, 4);
+#endif
+}
+
 net::Endpoint parseEndpoint(const std::string& text) {
     const size_t colon = text.rfind(':');
     uint16_t port = 0;
@@ -67,6 +78,7 @@ net::Endpoint parseEndpoint(const std::string& text) {
 }  // namespace
 
 Setup::Setup(const Options& options) {
+    keepHeapSmall();
     const fs::path root = fs::canonical("/proc/self/exe").parent_path().parent_path();
     if (!fs::is_directory(root / "res")) throw std::runtime_error("there are no assets in " + (root / "res").string());
     files::setRoot(root);
