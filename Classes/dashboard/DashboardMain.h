@@ -68,6 +68,9 @@ public:
     // The server's replies.
     void OnShopFormSuccess(int zd, int form) override;
     void OnShopFormFaild() override;
+    void OnAvatarBuyFaild() override;
+    void OnAvatarReBuyFaild() override;
+    void OnAvatarUpgradeFaild() override;
     void OnNickCheckYES() override;
     void OnNickCheckNO() override;
     void OnNickChangeSuccess(std::string nick) override;

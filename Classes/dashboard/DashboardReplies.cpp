@@ -2,12 +2,19 @@
 
 #include "dashboard/DashboardMain.h"
 #include "dashboard/DashboardShop.h"
+#include "dashboard/PopupParts.h"
 
 namespace orbit {
 
 void CDashboardMain::OnShopFormSuccess(int zd, int form) { getShop()->OnShopFormSuccess(zd, form); }
 
 void CDashboardMain::OnShopFormFaild() { getShop()->OnShopFormFaild(); }
+
+void CDashboardMain::OnAvatarBuyFaild() { showSystemPopup(shortageText("Form"), kAccessFailed); }
+
+void CDashboardMain::OnAvatarReBuyFaild() { showSystemPopup(shortageText("ZD"), kAccessFailed); }
+
+void CDashboardMain::OnAvatarUpgradeFaild() { showSystemPopup(kServerError, kAccessFailed); }
 
 void CDashboardMain::OnNickCheckYES() { getShop()->OnNickCheckYES(); }
 

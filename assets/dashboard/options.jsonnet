@@ -39,7 +39,8 @@ local voiceLevel(index, level) =
     ui.checkBox('checkbox_' + level, [x, 76]),
     ui.text(level + '_label', '', [x + 28, 76], 18, palette.paper) + ui.left { maxWidth: 80 },
   ];
-local voice = label('voice', 'profile', 124) + std.flattenArrays(std.mapWithIndex(voiceLevel, ['low', 'middle', 'high']));
+local voice =
+  label('voice', 'profile', 124) + std.flattenArrays(std.mapWithIndex(voiceLevel, ['low', 'middle', 'high']));
 
 local switchLeft = 692, switchPitch = height / 5;
 local switch(index, names) =

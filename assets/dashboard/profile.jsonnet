@@ -33,6 +33,7 @@ local marks = {
   booster_avatar: { place: 2, icon: 'cards', colour: palette.gold },
   booster_RP: { place: 3, icon: 'trophy', colour: palette.pink },
 };
+local markNames = std.objectFields(marks);
 local markX(place) = cardX + markPitch * (place - 1.5);
 local markFile(name, state) = 'dashboard/' + name + '_' + state + '.png';
 local markPicture(icon, colour, wash) = svg.picture(markSide, markSide, [
@@ -54,7 +55,7 @@ local balloon(place) =
 local passes = [
   ui.touchArea(name + '_button', [markX(marks[name].place), marksY], [markSide, markSide])
   { image: markFile(name, 'on'), disabled: markFile(name, 'off') }
-  for name in std.objectFields(marks)
+  for name in markNames
 ] + std.mapWithIndex(
   function(place, word)
     ui.touchArea('button_none_' + word, [markX(place), marksY], [markSide, markSide], [balloon(place)]),
@@ -111,8 +112,8 @@ local seriesMark(colour, icon) = svg.centred(32, 32, [
 ui.localized('profile', function(tr) ui.root(
   identity(tr) + standing(tr) + statistics(tr) + wallet('form', 'FORM', 536) + wallet('zd', 'ZD', 828) + passes
 ))
-+ { [markFile(name, 'on')]: markPicture(marks[name].icon, marks[name].colour, 0.25) for name in std.objectFields(marks) }
-+ { [markFile(name, 'off')]: markPicture(marks[name].icon, palette.slate, 0.08) for name in std.objectFields(marks) }
++ { [markFile(name, 'on')]: markPicture(marks[name].icon, marks[name].colour, 0.25) for name in markNames }
++ { [markFile(name, 'off')]: markPicture(marks[name].icon, palette.slate, 0.08) for name in markNames }
 + {
   'text_balloon/text_balloon_avatar_node.csb': {
     anim: { opacity: motion.fadeIn(0, 6) + motion.fadeOut(30, 40), scale: motion.popIn(0, 14, 0.8) },

@@ -67,6 +67,8 @@ TEST_F(Options, TheAmountsReachTheFileAndTheNextPlay) {
     EXPECT_TRUE(isSelected("checkbox_middle"));
     EXPECT_FALSE(isSelected("checkbox_high"));
 
+    press("checkbox_toucharea");
+    press("checkbox_perf");
     press("Button_back");
     EXPECT_EQ(saved()["Sync"], 35);
     EXPECT_EQ(saved()["Volume"], 40);
@@ -76,6 +78,8 @@ TEST_F(Options, TheAmountsReachTheFileAndTheNextPlay) {
     game.run(1);
     startSinglePlay(game, "First Light");
     game.run(8);
+    EXPECT_FALSE(game.node("lane-ctrl/toucharea")->isVisible());
+    EXPECT_FALSE(game.node("bg_base")->isVisible());
     game.pressBack();
     game.run(1);
     EXPECT_EQ(game.text("all_ctrl/sync_numb") + " " + game.text("all_ctrl/vol_numb_0"), "+35ms 40%");

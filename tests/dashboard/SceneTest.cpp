@@ -95,6 +95,14 @@ TEST_F(Dashboard, ANewMessageSurvivesTheClosingOfTheLast) {
     EXPECT_EQ(takeMessage(), "none");
 }
 
+TEST_F(Dashboard, ARefusedAvatarPurchaseNamesItsCurrency) {
+    enter();
+    scene().OnAvatarBuyFaild();
+    EXPECT_THAT(takeMessage(), testing::StartsWith("Access failed: You do not have enough Form"));
+    scene().OnAvatarReBuyFaild();
+    EXPECT_THAT(takeMessage(), testing::StartsWith("Access failed: You do not have enough ZD"));
+}
+
 TEST_F(Dashboard, ARevealShowsOneGradeSavesTheAvatarAndEndsAtAFreshGenerator) {
     enter();
     std::set<float> gradeHeights;
