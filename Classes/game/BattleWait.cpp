@@ -1,5 +1,6 @@
 #include "game/BattleWait.h"
 
+#include "foundation/ChartBadges.h"
 #include "foundation/Screen.h"
 #include "game/Hud.h"
 #include "repository/InfoRepository.h"
@@ -37,8 +38,8 @@ void CBattleWait::fillSide(const std::string& side, int chartIndex, const std::s
 }
 
 void CBattleWait::fillDifficult(Node* badge, const std::string& name, int level) {
-    hud::showDifficulty(nodeAt(badge, "difficulty_11"), name);
-    hud::showLevel(nodeAt(badge, "Sprite_12"), level);
+    showDifficultyBadge(nodeAt(badge, "difficulty_11"), name);
+    showLevelBadge(nodeAt(badge, "Sprite_12"), level);
 }
 
 void CBattleWait::setMyScore(float accuracy, int score) {

@@ -67,7 +67,7 @@ bool CGameScene::init() {
 
     createNoteField();
     if (!m_field) {
-        after(0, [this] { abandon("This chart could not be found."); });
+        after(0, [this] { abandonMissingChart(); });
         return true;
     }
     if (Node* tutorial = openTutorial(*this, "playScreen", [this] { endTutorial(); })) {

@@ -170,7 +170,8 @@ private:
     void removeTouchFilter();
     void deleteEffectSounds() {}
     void leave();
-    void abandon(const std::string& message);
+    void abandon(const std::string& message, const std::string& title);
+    void abandonMissingChart();
     void abandonBattle();
     void changeSceneGoResult();
     void goResult();

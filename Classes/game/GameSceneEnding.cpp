@@ -23,6 +23,9 @@ constexpr FrameRange kWinFrames{0, 500}, kLoseFrames{0, 210};
 constexpr float kOutcomeSeconds = 5, kCoveredSeconds = 0.16f, kTransitionSeconds = 0.8f;
 /// From the end of the rival's song. The server gives up on a rival after a minute.
 constexpr float kResultPatience = 90;
+constexpr int kErrorText = 4101, kNoSuchChartText = 4102, kNotSavedText = 4103;
+
+std::string words(int textId) { return repository().getLanguageID(textId); }
 
 }  // namespace
 
@@ -109,7 +112,9 @@ void CGameScene::OnChartsFaild() {
     Director::get().replaceScene(routes::makeTitleScene());
 }
 
-void CGameScene::OnGameEndFaild() { abandon("The result could not be saved."); }
+void CGameScene::OnGameEndFaild() { abandon(words(kNotSavedText), words(kErrorText)); }
+
+void CGameScene::abandonMissingChart() { abandon(words(kNoSuchChartText), words(kErrorText)); }
 
 void CGameScene::OnRequestUnanswered(std::string_view request) {
     if (request == command::kCharts) OnChartsFaild();
@@ -121,14 +126,14 @@ void CGameScene::OnRequestUnanswered(std::string_view request) {
 void CGameScene::abandonBattle() {
     if (!isBattle() || m_battleEnded || m_leaving) return;
     CNetworkManager::getInstance()->sendGameMatingCancel();
-    abandon("Matching Failed");
+    abandon("Matching Failed", "Error");
 }
 
-void CGameScene::abandon(const std::string& message) {
+void CGameScene::abandon(const std::string& message, const std::string& title) {
     leave();
     if (!m_field) unloadPlaySong();
     Director::get().replaceScene(routes::makeMusicSelectScene());
-    showMessageBox(message, "Error");
+    showMessageBox(message, title);
 }
 
 void CGameScene::leave() {

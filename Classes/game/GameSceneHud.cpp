@@ -1,6 +1,7 @@
 // The player's score, and what shows it: the panes, the character and the ranking.
 
 #include "foundation/AvatarDB.h"
+#include "foundation/ChartBadges.h"
 #include "foundation/FaceSystem.h"
 #include "foundation/MultiNumber.h"
 #include "foundation/Screen.h"
@@ -60,10 +61,10 @@ void CGameScene::setSongName(const std::string& title) { orbit::setText(m_panels
 void CGameScene::setBpm(int bpm) { orbit::setText(m_panels, "upper-pane-ctrl/bpm", std::to_string(bpm)); }
 
 void CGameScene::setDifficulty(const std::string& levelname) {
-    hud::showDifficulty(nodeAt(m_panels, "upper-pane-ctrl/difficulty"), levelname);
+    showDifficultyBadge(nodeAt(m_panels, "upper-pane-ctrl/difficulty"), levelname);
 }
 
-void CGameScene::setLevel(int level) { hud::showLevel(nodeAt(m_panels, "upper-pane-ctrl/song_level"), level); }
+void CGameScene::setLevel(int level) { showLevelBadge(nodeAt(m_panels, "upper-pane-ctrl/song_level"), level); }
 
 void CGameScene::setTime(float seconds) {
     if (m_totalTime <= 0) return;

@@ -3,7 +3,6 @@
 #include "foundation/Screen.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Sprite.h"
-#include "repository/Difficulty.h"
 #include "repository/Numbers.h"
 
 namespace orbit::hud {
@@ -105,19 +104,10 @@ std::vector<std::string> digitPictures() {
 }
 
 void showRateText(Node* panel, float percent) {
-    const float whole = std::trunc(percent);
-    setText(panel, "accur_numb", std::to_string(truncateToInt(whole)));
-    setText(panel, "accur_numb_0", format(".%d%%", truncateToInt((percent - whole) * 10)));
+    const int tenths = truncateToInt(percent * 10);
+    setText(panel, "accur_numb", std::to_string(tenths / 10));
+    setText(panel, "accur_numb_0", format(".%d%%", tenths % 10));
 }
-
-void showDifficulty(Node* badge, const std::string& levelname) {
-    const std::string name = difficultyName({.levelname = levelname});
-    if (name == "EASY") setImage(badge, "", "chart-badge-easy.png");
-    if (name == "CORE") setImage(badge, "", "chart-badge-core.png");
-    if (name == "EXTRA") setImage(badge, "", "chart-badge-extra.png");
-}
-
-void showLevel(Node* badge, int level) { setImage(badge, "", format("chart-badge-large-num-%02d.png", level)); }
 
 std::string minutesAndSeconds(float seconds) {
     const int whole = std::max(truncateToInt(seconds), 0);

@@ -38,10 +38,6 @@ std::vector<std::string> digitPictures();
 /// The accuracy of a battle panel, which is text.
 void showRateText(Node* panel, float percent);
 
-/// A difficulty without a badge leaves the sprite as it is.
-void showDifficulty(Node* badge, const std::string& levelname);
-void showLevel(Node* badge, int level);
-
 /// "03:20" for 200.9 seconds; never less than "00:00".
 std::string minutesAndSeconds(float seconds);
 

@@ -14,4 +14,7 @@ std::string difficultyName(const sChartInfo& chart);
 /// The first of "EASY", "CORE", "EXTRA" and "BOSS" that the name contains, in any case.
 Difficulty difficultyOf(const sChartInfo& chart);
 
+/// "EASY", "CORE", "EXTRA" or "BOSS"; empty for an unknown one.
+std::string wordOf(Difficulty difficulty);
+
 }  // namespace orbit

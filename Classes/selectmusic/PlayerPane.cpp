@@ -1,11 +1,11 @@
 #include "selectmusic/PlayerPane.h"
 
+#include "foundation/ChartBadges.h"
 #include "foundation/Screen.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Layout.h"
-#include "repository/Difficulty.h"
 #include "repository/Tiers.h"
 
 namespace orbit::playerPane {
@@ -23,11 +23,8 @@ void showSong(Node* card, const sSongInfo& song) {
 
 void showChart(Node* card, const sChartInfo& chart) {
     Node* badge = nodeAt(card, "difficulty_node");
-    const std::string difficulty = difficultyName(chart);
-    if (difficulty == "EASY") setImage(badge, "badge_sprite", "chart-badge-easy.png");
-    if (difficulty == "CORE") setImage(badge, "badge_sprite", "chart-badge-core.png");
-    if (difficulty == "EXTRA") setImage(badge, "badge_sprite", "chart-badge-extra.png");
-    setImage(badge, "level_sprite", format("chart-badge-large-num-%02d.png", chart.level));
+    showDifficultyBadge(nodeAt(badge, "badge_sprite"), chart.levelname);
+    showLevelBadge(nodeAt(badge, "level_sprite"), chart.level);
     setText(card, "bpm", std::to_string(chart.bpm));
 }
 

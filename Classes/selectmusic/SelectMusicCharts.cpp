@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "audio/OggLoader.h"
+#include "foundation/ChartBadges.h"
 #include "foundation/MultiNumber.h"
 #include "platform/scene/Sprite.h"
 #include "repository/ChartAccess.h"
@@ -35,8 +36,7 @@ Panel* makeChartRow(const sChartInfo& chart, bool selected) {
     Node* row = item->addChild(loadLayout("ChartLevelNode.csb"), 0, "ChartLevelNode");
     setVisible(row, "Selected", selected);
     setText(row, "Level", std::to_string(chart.level));
-    if (difficultyOf(chart) == Difficulty::Core) setImage(row, "LevelBG", "chart-badge-large-02core.png");
-    if (difficultyOf(chart) == Difficulty::Extra) setImage(row, "LevelBG", "chart-badge-large-03extra.png");
+    showDifficultyPlate(nodeAt(row, "LevelBG"), wordOf(difficultyOf(chart)));
     return item;
 }
 

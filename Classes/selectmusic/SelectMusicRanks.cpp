@@ -1,9 +1,8 @@
 // The rank board, which lies to the right of the song panel.
 
-#include <cmath>
-
 #include "foundation/AvatarDB.h"
 #include "platform/scene/Sprite.h"
+#include "repository/Numbers.h"
 #include "repository/Tiers.h"
 #include "selectmusic/SelectMusicCommon.h"
 
@@ -64,11 +63,7 @@ bool isBoardInView(const ScrollView& view) {
 
 }  // namespace
 
-float CSelectMusicScene::drop(float value, int decimals) {
-    const double unit = std::pow(10, decimals);
-    // Scaled in single precision, as the counting numbers do: 98.7f lies just below 98.7, and must not read 98.6.
-    return static_cast<float>(std::trunc(value * static_cast<float>(unit)) / unit);
-}
+float CSelectMusicScene::drop(float value, int decimals) { return truncateToDecimals(value, decimals); }
 
 void CSelectMusicScene::showChart(int, const sMyRank& my, int count, const std::vector<sRankDataInfo>& rows) {
     if (!scrollView()) return;

@@ -1,5 +1,6 @@
 // Paying for a chart: ZD through two popups, Form by holding a button.
 
+#include "foundation/ChartBadges.h"
 #include "network/Commands.h"
 #include "repository/ChartAccess.h"
 #include "repository/Numbers.h"
@@ -31,11 +32,7 @@ Node* openChartPopup(Node& scene, const char* layout, const char* name, const sC
     setText(popup, "chart_name", chart.chaeboname + " By " + chart.creater);
     setText(popup, "BPM", std::to_string(chart.bpm));
     setText(popup, "chart_level/Level", std::to_string(chart.level));
-
-    const std::string difficulty = Convert(chart.levelname);
-    if (difficulty == "EASY") setImage(popup, "chart_level/LevelBG", "chart-badge-large-01easy.png");
-    if (difficulty == "CORE") setImage(popup, "chart_level/LevelBG", "chart-badge-large-02core.png");
-    if (difficulty == "EXTRA") setImage(popup, "chart_level/LevelBG", "chart-badge-large-03extra.png");
+    showDifficultyPlate(nodeAt(popup, "chart_level/LevelBG"), Convert(chart.levelname));
     playFrames(popup, layout, kOpening);
     return popup;
 }

@@ -135,11 +135,13 @@ TEST_F(PlayScene, ARefusedResultLeadsBackWithAMessage) {
     EXPECT_THAT(shownMessages(), ElementsAre(Message{"The result could not be saved.", "Error"}));
 }
 
-TEST_F(PlayScene, AnUnknownChartLeadsBackWithAMessage) {
+TEST_F(PlayScene, AnUnknownChartLeadsBackWithAMessageInThePlayersLanguage) {
+    CNetworkManager::getInstance()->sendLanguageInterface("ko");
+    game.run(1);
     CGameData::get()->SetPlaySongInfo(repository().GetSongList().front().name, 4711);
     game.show(make<CGameScene>());
     EXPECT_TRUE(game.awaitScene("MusicSelectScene"));
-    EXPECT_EQ(shownMessages().size(), 1u);
+    EXPECT_THAT(shownMessages(), ElementsAre(Message{"채보를 찾을 수 없습니다.", "오류"}));
 }
 
 TEST_F(PlayScene, TheStandAloneLayersRunToTheirEnd) {

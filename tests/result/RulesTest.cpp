@@ -34,6 +34,7 @@ TEST(Rules, APlayGetsItsStampVoiceAndFace) {
 
 TEST(Rules, DropCutsTowardZero) {
     EXPECT_FLOAT_EQ(CResultAllScene::drop(98.769f, 2), 98.76f);
+    EXPECT_FLOAT_EQ(CResultAllScene::drop(98.7f, 1), 98.7f);
     EXPECT_FLOAT_EQ(CResultAllScene::drop(-1.99f, 1), -1.9f);
 }
 

@@ -37,17 +37,12 @@ HandOver handOver(std::string_view sceneName, void (Screen::*pause)(), void (Scr
 }
 
 const std::vector<HandOver> kHandOvers{
-    // GameScene
     handOver("GameScene", &CGameScene::forcePause, &CGameScene::gameResume),
-
     handOver("MusicSelectScene", &CSelectMusicScene::myPause, &CSelectMusicScene::myResume),
-
     handOver("ResultScene", &CResultAllScene::myPause, &CResultAllScene::myResume),
-
     handOver("StartScene", &CStartScene::MusicPause, &CStartScene::MusicResume),
-    handOver("NewLogin", &CNewLogin::pauseMusic, &CNewLogin::resumeMusic),
-
     handOver("DashBoard", &CDashboardMain::pauseMusic, &CDashboardMain::resumeMusic),
+    handOver("NewLogin", &CNewLogin::pauseMusic, &CNewLogin::resumeMusic),
 };
 
 void tellRunningScene(std::function<void(Scene&)> HandOver::*moment) {

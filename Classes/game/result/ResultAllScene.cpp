@@ -1,7 +1,5 @@
 #include "game/result/ResultAllScene.h"
 
-#include <cmath>
-
 #include "foundation/GameOption.h"
 #include "foundation/Screen.h"
 #include "game/result/ResultRules.h"
@@ -9,6 +7,7 @@
 #include "platform/scene/Director.h"
 #include "platform/social/Facebook.h"
 #include "repository/InfoRepository.h"
+#include "repository/Numbers.h"
 #include "storyviewer/Tutorial.h"
 #include "template/Routes.h"
 
@@ -91,10 +90,7 @@ sChartInfo CResultAllScene::getChartInfo(const sSongInfo& song, int chartidx) {
     return chart == song.charts.end() ? sChartInfo{} : *chart;
 }
 
-float CResultAllScene::drop(float x, int places) {
-    const double unit = std::pow(10.0, places);
-    return static_cast<float>(std::trunc(x * unit) / unit);
-}
+float CResultAllScene::drop(float x, int places) { return truncateToDecimals(x, places); }
 
 void CResultAllScene::showCaptions() {
     setCaptions(m_root, {{"chart_vote_label", 213}});

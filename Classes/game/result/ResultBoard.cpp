@@ -1,10 +1,10 @@
 // One score board: the player's or the rival's.
 
+#include "foundation/ChartBadges.h"
 #include "foundation/MultiNumber.h"
 #include "foundation/Screen.h"
 #include "game/result/ResultRules.h"
 #include "platform/core/Format.h"
-#include "repository/Difficulty.h"
 #include "repository/InfoRepository.h"
 #include "repository/Scoring.h"
 
@@ -29,10 +29,12 @@ T* fill(Node* host, T* content) {
     return host->addChild(content);
 }
 
-std::string difficultyBadge(const sChartInfo& chart) {
-    const std::string name = difficultyName(chart);
-    if (name == "CORE") return "chart-badge-core.png";
-    return name == "EXTRA" ? "chart-badge-extra.png" : "chart-badge-easy.png";
+void showBadges(Node* board, const sChartInfo& chart) {
+    Sprite* difficulty = fill(nodeAt(board, "difficulty"), make<Sprite>());
+    // The board has no picture of its own to leave standing, so a difficulty without a badge gets the first.
+    showDifficultyBadge(difficulty, "EASY");
+    showDifficultyBadge(difficulty, chart.levelname);
+    showLevelBadge(fill(nodeAt(board, "level_node"), make<Sprite>()), chart.level);
 }
 
 void showChart(Node* board, const sSongInfo& song, const sChartInfo& chart) {
@@ -42,8 +44,7 @@ void showChart(Node* board, const sSongInfo& song, const sChartInfo& chart) {
     setText(board, "artist", song.artist);
     setText(board, "chart_numb", format("#%05d", chart.chartidx));
     setText(board, "chart_name", "chart_by_" + chart.creater);
-    fill(nodeAt(board, "difficulty"), make<Sprite>(difficultyBadge(chart)));
-    fill(nodeAt(board, "level_node"), make<Sprite>(format("chart-badge-large-num-%02d.png", chart.level)));
+    showBadges(board, chart);
 }
 
 void countUp(Node* board, const result::Summary& play) {
