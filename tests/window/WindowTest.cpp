@@ -5,11 +5,17 @@
 #include <thread>
 
 #include "desktop/KeyFingers.h"
+#include "foundation/GameOption.h"
+#include "foundation/app/GameApplication.h"
+#include "game/GameLayer.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/host/WindowHost.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/TextField.h"
+#include "repository/InfoRepository.h"
+#include "tests/support/AutoPlayer.h"
+#include "tests/support/Game.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
 
@@ -97,6 +103,52 @@ TEST_F(Window, TheMouseAndChordsOfKeysAreFingersAndAFieldTakesTyping) {
                 testing::ElementsAre("+0 568,640", "-0 568,640", "+0 456,472", "+1 680,168", "+2 568,320", "-0 456,472",
                                      "+0 456,168", "-1 680,168", "-2 568,320", "-0 456,168"));
     EXPECT_EQ(recorder.field->text(), "ed");
+}
+
+/// Lets a window take over a game that is already running.
+class AlreadyLaunched : public Application {
+    bool launch() override { return true; }
+    void enterBackground() override {}
+    void enterForeground() override {}
+    SurfaceAttributes surfaceAttributes() const override { return CGameApplication::instance().surfaceAttributes(); }
+};
+
+TEST_F(Window, EachKeyTakesTheNotesOfItsLaneInARealPlay) {
+    constexpr int kEasyChart = 101;
+    const std::array<std::string, 5> keys{"e", "d", "i", "k", "space"};
+    test::Game game;
+    game.signIn();
+    game.skipTutorials();
+    // Slow notes that count wherever they are, so that the machine's speed does not matter.
+    CGameOption::getInstance()->speed = 0.01f;
+    for (const char* window : {"perfecttime", "goodtime"}) repository().SetConfig(window, "100");
+    CGameScene* play = test::startPlay(game, kEasyChart);
+    ASSERT_TRUE(play);
+    game.run(1);
+    CGameLayer& field = *play->noteField();
+    // Lane n has n + 1 notes, and its key is struck as often: a key in the wrong lane leaves some over.
+    CGameLayer::Notes notes;
+    std::string strokes = "mousemove 568 320 sleep 0.3 key";
+    for (int lane = 0; lane < std::ssize(keys); ++lane) {
+        for (int i = 0; i <= lane; ++i) {
+            const int beat = static_cast<int>(notes.size());
+            notes.push_back({.beatposition = beat, .line = lane, .time = 50.f + beat});
+            strokes += " " + keys[lane];
+        }
+    }
+    field.SetNoteData(notes);
+    ASSERT_TRUE(game.runUntil([&] { return field.isStart(); }));
+
+    int hits = 0;
+    const auto escape = input::listen(-1, KeyListener{[&](Key) {
+        hits = field.counts().perfect;
+        Director::get().end();
+    }});
+    std::jthread player;
+    const auto strike = [&] { player = std::jthread([&] { xdotool(strokes + " Escape"); }); };
+    AlreadyLaunched application;
+    ASSERT_TRUE(WindowHost(application, {.fingerForKey = desktop::fingerForKey, .onFirstFrame = strike}).run());
+    EXPECT_EQ(hits, std::ssize(notes));
 }
 
 TEST_F(Window, TheGameDrawsItsTitleAndQuitsCleanly) {
