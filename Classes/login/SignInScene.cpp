@@ -1,8 +1,7 @@
 #include "login/SignInScene.h"
 
-#include <cstdlib>
-
 #include "foundation/Screen.h"
+#include "foundation/Twinkles.h"
 #include "network/NetworkManager.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/Layout.h"
@@ -14,13 +13,6 @@ namespace orbit {
 namespace {
 
 constexpr char kLoadingName[] = "LoadingLayer", kRetryName[] = "RetryLayer";
-
-constexpr int kSquareCount = 40, kSquareZ = 1, kSquareOpacity = 170;
-constexpr Size kSquareSize{32, 32}, kSquareField{kScreenSize.width, 160};
-constexpr Color kSquareColor{162, 205, 223, 0};
-
-/// One of `count` values, `step` apart, from 0 up.
-float randomSteps(float count, float step = 1) { return static_cast<float>(lrand48() % std::lround(count)) * step; }
 
 Action spinnerTurn() {
     constexpr int kGridSide = 4;
@@ -43,32 +35,13 @@ CSignInScene::CSignInScene(std::string name) {
 
 bool CSignInScene::init() {
     if (!Scene::init()) return false;
-    if (Node* backdrop = addChild(loadLayout("StartBackLayer.csb"), 0, "StartBackLayer")) {
-        for (int i = 0; i < kSquareCount; ++i) addSquare(*backdrop);
-    }
+    twinkles::fill(addChild(loadLayout("StartBackLayer.csb"), 0, "StartBackLayer"), OnResetBackRect);
     m_pNoticeDownloader->onFileTaskSuccess = [this](const DownloadTask&) { fetchNextNotice(); };
     m_pNoticeDownloader->onTaskError = [this](const DownloadTask&, const std::string&) { fetchNextNotice(); };
     return true;
 }
 
-void CSignInScene::addSquare(Node& backdrop) {
-    constexpr float kPhase = 0.5f, kMostDrift = 7.5f;
-    const auto randomDrift = [] { return randomSteps(150, 0.05f) - kMostDrift; };
-
-    Node* square = backdrop.addChild(make<ColorLayer>(kSquareColor, kSquareSize), kSquareZ, "Square");
-    square->setAnchor(kAnchorCentre);
-    square->setPosition({randomSteps(kSquareField.width), randomSteps(kSquareField.height)});
-    const Action wait = act::delay(randomSteps(250, 0.01f));
-    square->runAction(act::sequence({wait, act::moveBy(3 * kPhase, {randomDrift(), randomDrift()})}));
-    square->runAction(
-        act::sequence({wait, act::fadeTo(kPhase, kSquareOpacity), act::delay(kPhase), act::fadeOut(kPhase),
-                       act::call([this, &backdrop, square] { OnResetBackRect(&backdrop, square); })}));
-}
-
-void CSignInScene::OnResetBackRect(Node* backdrop, Node* square) {
-    square->removeFromParent();
-    addSquare(*backdrop);
-}
+void CSignInScene::OnResetBackRect(Node* layer, Node* square) { twinkles::renew(layer, square, OnResetBackRect); }
 
 Node* CSignInScene::showLoadingIndicator(int z) {
     removeLoadingIndicator();

@@ -21,7 +21,7 @@ public:
     void OnAvatarListFaild() override;
 
     /// Puts a new drifting square in the place of one that has faded.
-    void OnResetBackRect(Node* backdrop, Node* square);
+    static void OnResetBackRect(Node* layer, Node* square);
 
     virtual void goMusicSelect();
 
@@ -48,7 +48,6 @@ protected:
     static void showConnectError();
 
 private:
-    void addSquare(Node& backdrop);
     void fetchNextNotice();
 
     std::unique_ptr<Downloader> m_pNoticeDownloader = std::make_unique<Downloader>();

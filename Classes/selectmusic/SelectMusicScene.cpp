@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "foundation/TouchFilter.h"
+#include "foundation/Twinkles.h"
 #include "platform/core/Log.h"
 #include "selectmusic/SelectMusicCommon.h"
 #include "storyviewer/Tutorial.h"
@@ -15,27 +16,6 @@ using namespace selectmusic;
 namespace {
 
 enum Depth { kBackdropZ = 0, kUiZ = 5, kLoadingZ = 15, kTransitionZ = 20 };
-
-constexpr int kSquareCount = 40;
-
-float randomBelow(int limit) { return static_cast<float>(lrand48() % limit); }
-
-/// A square that drifts a little while it lights up and fades, and then makes way for another.
-void addSquare(Node* layer) {
-    constexpr Color kPale{162, 205, 223, 0};
-    constexpr int kBandHeight = 160, kBrightest = 170;
-    constexpr float kPhase = 0.5f;
-    const auto drift = [] { return randomBelow(150) * 0.05f - 7.5f; };
-
-    Node* square = layer->addChild(make<ColorLayer>(kPale, Size{32, 32}), 1);
-    const Vec2 home{randomBelow(static_cast<int>(kScreenSize.width)), randomBelow(kBandHeight)};
-    const Action wait = act::delay(randomBelow(250) * 0.01f);
-    square->setAnchor(kAnchorCentre);
-    square->setPosition(home);
-    square->runAction(act::sequence({wait, act::moveBy(3 * kPhase, {drift(), drift()}), act::place(home)}));
-    square->runAction(act::sequence({wait, act::fadeTo(kPhase, kBrightest), act::delay(kPhase), act::fadeOut(kPhase),
-                                     act::call([=] { CSelectMusicScene::OnResetBackRect(layer, square); })}));
-}
 
 }  // namespace
 
@@ -104,14 +84,11 @@ void CSelectMusicScene::dropListeners() {
 }
 
 void CSelectMusicScene::buildBackdrop() {
-    Node* layer = addChild(loadLayout("SelectMusicBackLayer.csb"), kBackdropZ, "SelectMusicBackLayer");
-    for (int i = 0; layer && i < kSquareCount; ++i) addSquare(layer);
+    twinkles::fill(addChild(loadLayout("SelectMusicBackLayer.csb"), kBackdropZ, "SelectMusicBackLayer"),
+                   OnResetBackRect);
 }
 
-void CSelectMusicScene::OnResetBackRect(Node* layer, Node* square) {
-    square->removeFromParent();
-    addSquare(layer);
-}
+void CSelectMusicScene::OnResetBackRect(Node* layer, Node* square) { twinkles::renew(layer, square, OnResetBackRect); }
 
 bool CSelectMusicScene::buildUiLayer() {
     const std::string file = localizedLayout("SelectMusicUILayer.csb");

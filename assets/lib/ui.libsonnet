@@ -10,6 +10,8 @@ local titleColours = { primary: palette.night, accent: palette.night, gold: pale
 nodes {
   // Surfaces.
   backdrop(name='backdrop', image='ui/sky.png'):: $.sprite(name, image, $.centre),
+  // Where a backdrop's twinkling squares go; it turns their pale grey into the sky's blue.
+  squares:: $.node('Squares') { color: '#3FA8FF', opacity: 170, z: 1 },
   // `kind` is glass, solid (hides what is behind it), pink or gold.
   glass(name, pos, size, kind='glass'):: $.sliced(name, 'ui/panel_' + kind + '.png', pos, size, 24),
   // A dark recess for a value, a field or a list.

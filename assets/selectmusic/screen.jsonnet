@@ -33,7 +33,7 @@ ui.localized('SelectMusicUILayer', uiLayer) + {
     ui.backdrop(),
     ui.panel('top_bar', [0, 578], [1136, 62]) { fill: palette.night + 'B0' },
     ui.rule('top_rule', [568, 578], 1400),
-    // The twinkling squares come between the sky and this.
+    ui.squares,
     ui.sprite('shade', 'selectmusic/shade.png', [568, 168]) { size: [1136, 184], z: 2 },
     ui.panel('bottom_bar', [0, 0], [1136, 76]) { fill: palette.night + 'EC', z: 2 },
     ui.rule('bottom_rule', [568, 76], 1400) { z: 2 },

@@ -1,7 +1,7 @@
 #include "foundation/app/Inspection.h"
 #include "login/StartScene.h"
-#include "platform/core/Settings.h"
 #include "platform/core/Files.h"
+#include "platform/core/Settings.h"
 #include "platform/ui/Controls.h"
 #include "tests/login/Player.h"
 #include "tests/support/FakeServer.h"
@@ -24,8 +24,7 @@ TEST(Title, TakesNoInputDuringItsIntroAndQuitsOnTheSecondBackKey) {
     EXPECT_EQ(game.node("LogoLayer")->children().size(), 29u);
 
     game.run(20);
-    const auto isSquare = [](const Node* node) { return node->name() == "Square"; };
-    EXPECT_EQ(std::ranges::count_if(game.node("StartBackLayer")->children(), isSquare), 40);
+    EXPECT_EQ(game.node("StartBackLayer/Squares")->children().size(), 40u);
     EXPECT_FLOAT_EQ(game.node("CircleStroke")->position().y, 252.5f) << "the sweep ends at the picture's bottom";
     game.pressBack();
     EXPECT_FALSE(Director::get().isEnding());
@@ -56,7 +55,8 @@ TEST(Title, ABlockedAccountIsToldSoInItsLanguage) {
     game.show(routes::makeTitleScene());
     game.tapTitle();
     game.run(2);
-    EXPECT_THAT(shownMessages(), ElementsAre(Message{"당신의 계정이 차단되었습니다. 개발 회사에 문의하십시오.", "Error"}));
+    EXPECT_THAT(shownMessages(),
+                ElementsAre(Message{"당신의 계정이 차단되었습니다. 개발 회사에 문의하십시오.", "Error"}));
     EXPECT_TRUE(game.isShown("LoadingLayer"));
 }
 
