@@ -4,6 +4,8 @@
 
 #include <array>
 #include <latch>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -25,6 +27,12 @@ struct Frame {
     std::string payload;
 };
 
+// Main thread only. Never destroyed, since a singleton may own a socket.
+std::set<WebSocket*>& liveSockets() {
+    static auto* const sockets = new std::set<WebSocket*>;
+    return *sockets;
+}
+
 }  // namespace
 
 // The part of a socket that outlives it. Our thread connects, writes and hangs up, all of which block; the library's
@@ -45,6 +53,14 @@ public:
     void send(const std::string& text) { m_outgoing.push({MG_WEBSOCKET_OPCODE_TEXT, text}); }
     void close() { m_outgoing.close(); }
     void disown() { m_owner = nullptr; }
+
+    // Both ends work in order, so the pong comes behind everything else.
+    void catchUp() {
+        const std::lock_guard lock(m_pongMutex);
+        if (m_ended) return;
+        m_awaitingPong.emplace();
+        m_outgoing.push({MG_WEBSOCKET_OPCODE_PING, {}});
+    }
 
 private:
     mg_connection* connect(const std::string& address) {
@@ -74,8 +90,15 @@ private:
             break;
         }
         tell(&WebSocket::closed);
+        stopAwaitingPong(true);
         mg_websocket_client_write(link, MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, "", 0);
         mg_close_connection(link);
+    }
+
+    void stopAwaitingPong(bool ended) {
+        const std::lock_guard lock(m_pongMutex);
+        m_ended |= ended;
+        m_awaitingPong.reset();
     }
 
     // False ends the connection.
@@ -86,7 +109,7 @@ private:
             case MG_WEBSOCKET_OPCODE_PING:
                 m_outgoing.push({MG_WEBSOCKET_OPCODE_PONG, std::string(payload)});
                 return true;
-            case MG_WEBSOCKET_OPCODE_PONG: return true;
+            case MG_WEBSOCKET_OPCODE_PONG: stopAwaitingPong(false); return true;
             default: break;
         }
         if (m_message.append(payload).size() > kLongestMessage) return false;
@@ -111,14 +134,20 @@ private:
     net::WorkQueue<Frame> m_outgoing;
     std::latch m_announced{1};  // holds back a message that would overtake the news of the opening
     std::string m_message;      // reading thread only
+
+    std::mutex m_pongMutex;
+    std::optional<InFlight> m_awaitingPong;
+    bool m_ended = false;
 };
 
 WebSocket::WebSocket(Listener& listener, const std::string& url)
     : m_listener(listener), m_connection(std::make_shared<Connection>(*this)) {
+    liveSockets().insert(this);
     m_connection->start(url);
 }
 
 WebSocket::~WebSocket() {
+    liveSockets().erase(this);
     m_connection->disown();
     m_connection->close();
 }
@@ -131,6 +160,12 @@ void WebSocket::close() {
     if (m_state == State::Closed) return;
     m_state = State::Closing;
     m_connection->close();
+}
+
+void WebSocket::catchUpAll() {
+    for (const WebSocket* socket : liveSockets()) {
+        if (socket->m_state == State::Open) socket->m_connection->catchUp();
+    }
 }
 
 void WebSocket::opened() {

@@ -34,6 +34,10 @@ public:
     /// What was sent before still goes out; nothing more comes in.
     void close();
 
+    /// For a virtual clock: every open socket stays InFlight until its peer has dealt with all that was sent to it, and
+    /// all that the peer had written by then is posted.
+    static void catchUpAll();
+
 private:
     class Connection;
 

@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "network/NetworkManager.h"
 #include "tests/selectmusic/Fixture.h"
 #include "tests/server/Wire.h"
@@ -51,16 +49,8 @@ protected:
         rival.send(kSearching);
     }
 
-    /// The virtual clock does not wait for the socket, so this slows it down.
-    bool eventually(const std::function<bool()>& condition) {
-        return game.runUntil([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            return condition();
-        });
-    }
-
     bool shows(const std::string& path) {
-        return eventually([&] { return game.isShown(path); });
+        return game.runUntil([&] { return game.isShown(path); });
     }
 
     Rival rival{game.setup().endpoint().port};
@@ -73,7 +63,7 @@ TEST_F(Matching, BothSidesLoadAndTheBattleStartsOnce) {
     EXPECT_EQ(game.text("rival/rank"), "Unranked");
 
     rival.send(kProgress, R"("persent": 40)");
-    EXPECT_TRUE(eventually([&] { return game.text("rival/progress_percent") == "40%"; }));
+    EXPECT_TRUE(game.runUntil([&] { return game.text("rival/progress_percent") == "40%"; }));
     rival.send(kProgress, R"("persent": 100)");
     rival.send(kLoaded);
     EXPECT_TRUE(shows("rival/text_complete"));
@@ -82,7 +72,7 @@ TEST_F(Matching, BothSidesLoadAndTheBattleStartsOnce) {
     ASSERT_TRUE(shows("me/text_complete"));
     game.run(2.1f);
     ASSERT_TRUE(rival.hears(kStart));
-    EXPECT_TRUE(eventually([&] {
+    EXPECT_TRUE(game.runUntil([&] {
         if (auto* scene = CSelectMusicScene::m_pGlobalThis) scene->OnGamePlayMatingLoadingFinish();
         return game.scene() == "GameScene";
     }));
@@ -104,11 +94,11 @@ TEST_F(Matching, AStartThatNeverComesEndsItForBoth) {
 
 TEST_F(Matching, ARivalWhoComesAfterTheTapIsSentAway) {
     game.run(3.2f);
-    ASSERT_TRUE(eventually([] { return CNetworkManager::getInstance()->getNetworkState() == 1; }));
+    ASSERT_TRUE(game.runUntil([] { return CNetworkManager::getInstance()->getNetworkState() == 1; }));
     game.tapAt({100, 100});
     CNetworkManager::getInstance()->sendGameMatingPing();
     ASSERT_TRUE(rival.hears(kRivalFound));
-    EXPECT_TRUE(eventually([&] {
+    EXPECT_TRUE(game.runUntil([&] {
         EXPECT_FALSE(game.isShown("rival/me_pane"));
         return game.scene() == "GameScene";
     }));

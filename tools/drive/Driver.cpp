@@ -3,12 +3,15 @@
 #include <csignal>
 
 #include "foundation/app/GameApplication.h"
+#include "platform/core/MainThread.h"
+#include "platform/net/WebSocket.h"
 #include "platform/scene/Director.h"
 
 namespace orbit {
 namespace {
 
 constexpr int kTapFinger = 99;
+constexpr std::chrono::seconds kSocketPatience{60};
 
 /// Nearest first.
 std::vector<Node*> namedBelow(std::vector<Node*> queue, std::string_view name) {
@@ -25,8 +28,17 @@ std::vector<Node*> namedBelow(std::vector<Node*> queue, std::string_view name) {
 }  // namespace
 
 Driver::Driver(const desktop::Options& options, HeadlessHost::Clock clock)
-    : m_setup(options), m_host(CGameApplication::instance(), clock) {
+    : m_setup(options), m_host(CGameApplication::instance(), clock), m_clock(clock) {
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+float Driver::frame() {
+    const float passed = m_host.frame(m_frameTime);
+    if (m_clock == HeadlessHost::Clock::Virtual) {
+        WebSocket::catchUpAll();
+        mainThread::awaitIdle(kSocketPatience);
+    }
+    return passed;
 }
 
 void Driver::run(float seconds) {

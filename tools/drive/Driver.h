@@ -23,7 +23,7 @@ public:
 
     void setFrameTime(float seconds) { m_frameTime = seconds; }
     /// Returns the time that passed.
-    float frame() { return m_host.frame(m_frameTime); }
+    float frame();
     void run(float seconds);
     /// Runs frames until the condition holds; false when `seconds` pass first.
     bool runUntil(const std::function<bool()>& condition, float seconds = kPatience);
@@ -57,6 +57,7 @@ private:
 
     desktop::Setup m_setup;
     HeadlessHost m_host;
+    HeadlessHost::Clock m_clock;
     float m_frameTime = 1.f / 60;
 };
 
