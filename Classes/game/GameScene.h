@@ -101,6 +101,7 @@ public:
     void OnGameEndFaild() override;
     void OnGamePlayMatingGameData(int perfect, int great, int good, int miss, int combo, float playtime) override;
     void OnGamePlayMatingGameScore(bool win, sMatingEndData mine, sMatingEndData rival, sAvatarInven* awarded) override;
+    void OnGamePlayMatingLoginSuccess() override;
     void OnGamePlayMatingLoginFaild() override { abandonBattle(); }
     void OnGamePlayMatingLoadingFaild() override { abandonBattle(); }
     void OnRequestUnanswered(std::string_view request) override;

@@ -61,6 +61,13 @@ void CGameScene::goWait() {
     after(std::max(rivalSong.total - m_song.total, 0.f) + kResultPatience, [this] { abandonBattle(); });
 }
 
+// The socket is back, and the final counts may have gone out while it was cut.
+void CGameScene::OnGamePlayMatingLoginSuccess() {
+    if (!m_waitingForResult || m_battleEnded) return;
+    CNetworkManager::getInstance()->sendGameMatingEnd(m_summary.perfect, m_summary.great, m_summary.good,
+                                                      m_summary.miss, m_summary.maxCombo, m_field->getNowTime());
+}
+
 void CGameScene::OnGamePlayMatingGameScore(bool win, sMatingEndData mine, sMatingEndData rival, sAvatarInven*) {
     if (!isBattle() || std::exchange(m_battleEnded, true)) return;
     m_battleWon = win;

@@ -119,6 +119,11 @@ void CSelectMusicScene::OnGamePlayMatingLoadingFaild() {
     if (hasRival()) failMatching();
 }
 
+// The socket is back, and what was said while it was cut is lost.
+void CSelectMusicScene::OnGamePlayMatingLoginSuccess() {
+    if (hasRival() && m_loadingEnded) network().sendGameMatingLoadingEnd();
+}
+
 void CSelectMusicScene::OnGamePlayMatingLoginFaild() {
     if (m_bLaunching || hasRival()) failMatching();
 }

@@ -171,6 +171,7 @@ public:
     void changeLoadEndUIOther();
     void OnGamePlayMatingSuccess() override;
     void OnGamePlayMatingFaild() override;
+    void OnGamePlayMatingLoginSuccess() override;
     void OnGamePlayMatingLoginFaild() override;
     void OnGamePlayMatingGameStart(std::string nick, int rp, int first_rp, int chartidx, int avatar_idx, int grade,
                                    bool plus, int totalnote) override;

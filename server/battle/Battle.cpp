@@ -40,18 +40,15 @@ void Battle::receive(Seat& seat, Flag flag, const Fields& message) {
     }
 }
 
-// The game drops what it would send while its socket is cut. Where the last thing heard shows that the end of the
-// loading or of the play was due, that end is taken as said.
+// The game, for its part, repeats the end of its loading or of its play.
 void Battle::resume(Seat& seat) {
     seat.announced = false;
     switch (m_phase) {
-        case Phase::Loading:
-            if (seat.loadedPercent >= kFullyLoaded) finishLoading(seat);
-            break;
+        case Phase::Loading: break;
         case Phase::CalledOff: seat.tell(Flag::RivalLeftLoading); break;
         case Phase::Playing:
             if (seat.counts.judged() == 0) seat.tell(Flag::Start);
-            if (seat.counts.judged() == seat.chart.notes) seat.stage = Stage::Finished;
+            if (rivalOf(seat).counts.judged() > 0) passCountsOn(rivalOf(seat));
             break;
         case Phase::Settled: seat.tell(Flag::ResultReady); break;
     }
@@ -86,8 +83,8 @@ void Battle::announceRival(Seat& seat) {
 }
 
 void Battle::reportLoading(Seat& seat, const Fields& message) {
-    seat.loadedPercent = std::clamp(message.number("persent"), 0.0, kFullyLoaded);
-    rivalOf(seat).tell(Flag::RivalLoadingProgress, object({{"persent", seat.loadedPercent}}));
+    const double percent = std::clamp(message.number("persent"), 0.0, kFullyLoaded);
+    rivalOf(seat).tell(Flag::RivalLoadingProgress, object({{"persent", percent}}));
 }
 
 void Battle::finishLoading(Seat& seat) {
@@ -106,11 +103,15 @@ void Battle::finishLoading(Seat& seat) {
 }
 
 void Battle::reportCounts(Seat& seat, const Fields& message, Stage stage) {
-    const double playTime = std::clamp(message.number("playtime"), 0.0, seat.chart.seconds);
+    seat.playTime = std::clamp(message.number("playtime"), 0.0, seat.chart.seconds);
     seat.counts = Counts::read(message, "perfect", seat.chart);
     seat.stage = stage;
-    rivalOf(seat).tell(Flag::RivalCounts, merged(seat.counts.toJson(), object({{"playtime", playTime}})));
+    passCountsOn(seat);
     settleIfDecided();
+}
+
+void Battle::passCountsOn(const Seat& seat) const {
+    rivalOf(seat).tell(Flag::RivalCounts, merged(seat.counts.toJson(), object({{"playtime", seat.playTime}})));
 }
 
 void Battle::settleIfDecided() {

@@ -35,6 +35,7 @@ private:
     void reportLoading(Seat& seat, const Fields& message);
     void finishLoading(Seat& seat);
     void reportCounts(Seat& seat, const Fields& message, Seat::Stage stage);
+    void passCountsOn(const Seat& seat) const;
     void settleIfDecided();
     bool isMissing(const Seat& seat) const;
 

@@ -59,8 +59,8 @@ struct Seat {
     Clock::time_point lastSign{};
     /// The rival was announced on the present socket.
     bool announced = false;
-    double loadedPercent = 0;
     Counts counts{};
+    double playTime = 0;
     /// The reply to "MatingEnd", once there is one.
     Json::Value result{};
 };

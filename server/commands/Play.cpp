@@ -32,11 +32,8 @@ Json::Value endPlay(Call& call) {
     return reply;
 }
 
-/// A server that listens on one address is reached there; one that listens on all, under the name the client used.
-std::string battleHost(const Call& call) {
-    const std::string& bound = call.game.options.bindAddress;
-    return bound == "0.0.0.0" ? call.request.host.substr(0, call.request.host.find(':')) : bound;
-}
+/// The name by which the client came: the address that the server is bound to may mean nothing on another machine.
+std::string battleHost(const Call& call) { return call.request.host.substr(0, call.request.host.find(':')); }
 
 Json::Value seekBattle(Call& call) {
     const Player player = call.player();

@@ -29,6 +29,17 @@ void addRegistrationOptions(CLI::App& app, server::Registrations& registrations)
     add("--twitter-secret", "ORBITUNE_TWITTER_SECRET", registrations.twitterConsumerSecret);
 }
 
+void addPatienceOptions(CLI::App& app, server::Patience& patience) {
+    const auto add = [&](const char* flag, std::chrono::milliseconds& span, const std::string& awaited) {
+        const auto store = [&span](unsigned seconds) { span = std::chrono::seconds(seconds); };
+        app.add_option_function<unsigned>(flag, store, "Seconds that a battle waits for " + awaited)
+            ->default_str(std::to_string(std::chrono::floor<std::chrono::seconds>(span).count()));
+    };
+    add("--wait-cut", patience.reconnection, "a cut socket");
+    add("--wait-silent", patience.silence, "a silent player");
+    add("--wait-overdue", patience.overdue, "a player who is late to load or to finish");
+}
+
 void serveUntilInterrupted(const server::Options& options) {
     // Blocked before any thread starts, so that only the wait below sees them.
     sigset_t interruptions;
@@ -62,6 +73,7 @@ int main(int argc, char** argv) try {
     app.add_option("--content", options.contentFolder, "The baked songs, texts and tables")->capture_default_str();
     app.add_option("--sealing-word", options.sealingWord, "Shared with the game")->envname("ORBITUNE_SEALING_WORD");
     app.add_option("--seed", options.seed, "Makes the avatar generator repeatable");
+    addPatienceOptions(app, options.patience);
     addRegistrationOptions(app, options.registrations);
     CLI11_PARSE(app, argc, argv);
 

@@ -166,17 +166,16 @@ TEST_F(Battles, ACutSocketMissesNothingAtAnyStage) {
     ann.socket->send(500);
     EXPECT_EQ(ann.socket->nextFlag(), 7001);
 
-    // Her "loaded" and, later, her final counts fall into a gap.
-    ann.socket->send(501, R"("persent": 100)");
-    EXPECT_EQ(bob.socket->nextFlag(), 7101);
-    ann.connect();
+    ann.socket->send(502);
     bob.socket->send(502);
     EXPECT_EQ(bob.socket->nextFlag(), 7201);
     ann.connect();
     EXPECT_EQ(ann.socket->nextFlag(), 7201);
-    ann.socket->send(503, counts(10, 0));
+    ann.socket->send(504, counts(10, 0));
     EXPECT_EQ(bob.socket->nextFlag(), 7301);
-    ann.connect();
+    bob.connect();
+    EXPECT_EQ(bob.socket->nextFlag(), 7201);
+    EXPECT_EQ(bob.socket->nextFlag(), 7301);
     ann.socket.reset();
 
     bob.socket->send(504, counts(15, 5));

@@ -30,7 +30,13 @@ CResultAllScene* g_pResult = nullptr;
 CResultAllScene::CResultAllScene(const sSongInfo& song, const sChartInfo& chart, const songData& summary, bool single,
                                  bool won, const sMatingEndData& mine, const sMatingEndData& rival, bool firstClear,
                                  int tag)
-    : m_won(won), m_single(single), m_firstClear(firstClear), m_summary(summary), m_mine(mine), m_rival(rival) {
+    : m_won(won),
+      m_rivalPrevailed(!won),
+      m_single(single),
+      m_firstClear(firstClear),
+      m_summary(summary),
+      m_mine(mine),
+      m_rival(rival) {
     setName("ResultScene");
     setTag(tag);
     setSongInfo(song);

@@ -103,6 +103,7 @@ private:
     void showShareCaption(const std::string& caption);
 
     bool m_won;
+    bool m_rivalPrevailed;  ///< as the server decided, whatever the accuracies
     bool m_single;
     bool m_firstClear;
     sSongInfo m_song;

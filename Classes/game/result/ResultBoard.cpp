@@ -108,7 +108,7 @@ void CResultAllScene::showRewards(Node* board, const sMatingEndData& result, boo
     const sUserInfo user = repository().GetUserInfo();
     const int rankPoints = m_single ? user.rp : result::Standing::of(result).shownPoints();
     addSmallNumber(nodeAt(board, "reward_rp"), rankPoints, kRankPointDigits, kRewardsDelay);
-    orbit::setText(board, "reward_rp_add", rankPointChange(result, m_won == mine));
+    orbit::setText(board, "reward_rp_add", rankPointChange(result, mine ? m_won : m_rivalPrevailed));
 
     orbit::setVisible(board, "reward_form_add", mine);
     if (!mine) return;
