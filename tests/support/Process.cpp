@@ -12,6 +12,14 @@
 #include "platform/core/Json.h"
 
 namespace orbit::test {
+namespace {
+
+std::vector<std::string> serverArguments(const std::string& dataFolder, int port, std::vector<std::string> more) {
+    more.insert(more.end(), {"--data", dataFolder, "--port", std::to_string(port)});
+    return more;
+}
+
+}  // namespace
 
 Process::Process(const std::string& program, std::vector<std::string> arguments) {
     std::signal(SIGPIPE, SIG_IGN);
@@ -85,8 +93,8 @@ Json::Value GameProcess::tree(const std::string& path) {
     return json::parse(tell(path.empty() ? "tree" : "tree " + path)).value_or(Json::Value());
 }
 
-ServerProcess::ServerProcess(const std::string& dataFolder, int port)
-    : Process("orbitune-server", {"--data", dataFolder, "--port", std::to_string(port)}) {
+ServerProcess::ServerProcess(const std::string& dataFolder, int port, std::vector<std::string> more)
+    : Process("orbitune-server", serverArguments(dataFolder, port, std::move(more))) {
     const std::string greeting = readLine();
     m_address = greeting.substr(greeting.rfind(' ') + 1);
 }

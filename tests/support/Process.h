@@ -47,7 +47,7 @@ public:
 /// orbitune-server on the given port, or on any free one.
 class ServerProcess : public Process {
 public:
-    explicit ServerProcess(const std::string& dataFolder, int port = 0);
+    explicit ServerProcess(const std::string& dataFolder, int port = 0, std::vector<std::string> more = {});
 
     /// HOST:PORT
     const std::string& address() const { return m_address; }

@@ -1,0 +1,94 @@
+#include "tests/battle/Relay.h"
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <unistd.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace orbit::test {
+namespace {
+
+int openSocket() { return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); }
+
+sockaddr_in loopback(int port) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+}
+
+sockaddr* generic(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&address); }
+
+void switchOn(int end, int option) {
+    const int on = 1;
+    ::setsockopt(end, IPPROTO_TCP, option, &on, sizeof on);
+}
+
+bool asksForSocket(int game) {
+    constexpr std::string_view kUpgrade = "GET /ORBITUNE/Server";
+    std::string head(kUpgrade.size(), '\0');
+    ::recv(game, head.data(), head.size(), MSG_PEEK | MSG_WAITALL);
+    return head == kUpgrade;
+}
+
+void carry(int from, int to) {
+    switchOn(to, TCP_NODELAY);
+    std::array<char, 16384> block;
+    for (ssize_t size = 0; (size = ::read(from, block.data(), block.size())) > 0;) {
+        // The game writes a message in two pieces, and the second waits until the first is acknowledged.
+        switchOn(from, TCP_QUICKACK);
+        if (::send(to, block.data(), size, MSG_NOSIGNAL) != size) break;
+    }
+    ::shutdown(to, SHUT_WR);
+}
+
+}  // namespace
+
+Relay::Relay(int serverPort) : m_serverPort(serverPort), m_door(openSocket()) {
+    sockaddr_in address = loopback(0);
+    socklen_t size = sizeof address;
+    if (::bind(m_door, generic(address), size) != 0 || ::listen(m_door, SOMAXCONN) != 0 ||
+        ::getsockname(m_door, generic(address), &size) != 0) {
+        throw std::runtime_error("the relay cannot listen");
+    }
+    m_port = ntohs(address.sin_port);
+    m_porter = std::jthread([this] {
+        for (int game = 0; (game = ::accept4(m_door, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) join(game);
+    });
+}
+
+Relay::~Relay() {
+    ::shutdown(m_door, SHUT_RDWR);
+    m_porter.join();
+    for (const int end : m_ends) ::shutdown(end, SHUT_RDWR);
+    m_carriers.clear();
+    for (const int end : m_ends) ::close(end);
+    ::close(m_door);
+}
+
+void Relay::cut() {
+    const std::lock_guard lock(m_mutex);
+    m_cut = true;
+    for (const int end : m_socketEnds) ::shutdown(end, SHUT_RDWR);
+}
+
+void Relay::mend() {
+    const std::lock_guard lock(m_mutex);
+    m_cut = false;
+}
+
+void Relay::join(int game) {
+    const bool isSocket = asksForSocket(game);
+    const std::lock_guard lock(m_mutex);
+    const int server = openSocket();
+    sockaddr_in address = loopback(m_serverPort);
+    if ((isSocket && m_cut) || ::connect(server, generic(address), sizeof address) != 0) {
+        for (const int end : {game, server}) ::close(end);
+        return;
+    }
+    m_ends.insert(m_ends.end(), {game, server});
+    if (isSocket) m_socketEnds.insert(m_socketEnds.end(), {game, server});
+    m_carriers.emplace_back(carry, game, server);
+    m_carriers.emplace_back(carry, server, game);
+}
+
+}  // namespace orbit::test
