@@ -33,7 +33,7 @@ buttons('primary', '#6BF5FF', '#1CB9E8', '#C4FBFF')
 + {
   'ui/panel_glass.png': panel(palette.cyan, 0.8),
   'ui/panel_solid.png': panel(palette.cyan, 0.98),
-  'ui/panel_pink.png': panel(palette.pink, 0.88),
+  'ui/panel_pink.png': panel(palette.pink, 0.98),
   'ui/panel_gold.png': panel(palette.gold, 0.88),
   'ui/well.png': svg.picture(32, 32, svg.cutRect(0.5, 0.5, 31, 31, 8, recess)),
   'ui/plate.png': svg.picture(32, 32, svg.cutRect(0, 0, 32, 32, 8, svg.fill(palette.white))),

@@ -1,4 +1,5 @@
 // What comes up at the centre of the field: loading, the count-in, a full combo, and a battle's outcome.
+local fanfare = import 'lib/fanfare.libsonnet';
 local motion = import 'lib/motion.libsonnet';
 local palette = import 'lib/palette.libsonnet';
 local svg = import 'lib/svg.libsonnet';
@@ -42,7 +43,8 @@ local shockwave(colour) = ui.ring('wave', [0, 0], 184, colour) + ui.additive {
 local slam(image) =
   ui.sprite('title', image) { anim: { scale: motion.tween(2, 20, 1.9, 1, 'expoOut'), opacity: motion.fadeIn(2, 10) } };
 local lasting = { anim: { scaleY: motion.tween(0, 12, 0, 1) } };
-local veil = ui.veil() { touch: false, fill: palette.night + 'EC', anim: { opacity: motion.fadeIn(0, 12) } };
+// An outcome covers the waiting panel with the same sky, in a light of its own.
+local sky(tint) = ui.backdrop() { pos: [0, 0], color: tint, anim: { opacity: motion.fadeIn(0, 12) } };
 
 {
   'play/band.png': svg.picture(256, 8, [
@@ -91,14 +93,15 @@ local veil = ui.veil() { touch: false, fill: palette.night + 'EC', anim: { opaci
   ),
 
   'win_node.csb': ui.root([
-    veil,
+    sky(palette.white),
+    ui.node('halo', children=fanfare.halo(palette.gold, [0, 0], 20, 500)) { scale: 1.4 },
     band('band', [0, 0], 168, palette.gold) + lasting,
     ui.glow('light', [0, 0], [900, 300], palette.gold) { anim: { opacity: motion.pulse(0, 500, 40, 100, 5) } },
     shockwave(palette.gold),
   ] + burst(palette.gold, 24) + [slam('play/win.png')]),
 
   'lose_node.csb': ui.root([
-    veil,
+    sky(palette.slate),
     band('band', [0, 0], 168, palette.slate) + lasting,
     ui.sprite('title', 'play/lose.png') { anim: motion.slideIn(8, 70, [0, 0], [0, 40]) },
   ]),

@@ -9,7 +9,7 @@ local emblemAt = [0, 64], lands = 36, opened = 150;
 
 local veil = ui.veil() { fill: palette.night + 'F0', anim: { opacity: motion.fadeIn(0, 14) } };
 local line(node, from) = node { anim: motion.slideIn(from, from + 28, node.pos, [0, -20]) };
-local prompt(loop=[]) = ui.caption('prompt', 'TAP TO CONTINUE', [0, -256]) {
+local prompt(loop=[]) = ui.caption('prompt', '', [0, -256]) {
   fontSize: 16,
   anim: { opacity: motion.fadeIn(opened - 12, opened) + loop },
 };
@@ -53,7 +53,7 @@ local demotion(tier) = ui.root([
   'first_exc.csb': ui.root([veil] + halo(palette.gold, 450) + burst(palette.grade.gold.light) + [
     landingEmblem('result/trophy.png', 1),
     line(ui.sprite('title', 'result/first_excellent.png', [0, -136]), 48),
-    line(ui.caption('note', 'THIS CHART NOW BEARS YOUR NAME', [0, -196], palette.paper) { fontSize: 20 }, 60),
+    line(ui.caption('note', '', [0, -196], palette.paper) { fontSize: 20 }, 60),
     prompt(motion.pulse(opened, 450, 255, 90, 3)[1:]),
   ]),
 }

@@ -12,10 +12,10 @@ local seriesSlot(name, x) = ui.node('battle_progress_' + name, [x, 0], [
 ]);
 
 // From the middle of its left edge.
-local header(owner, glass, colour) = ui.root([
+local header(glass, colour) = ui.root([
   ui.glass('window', [216, 0], [432, 64], glass),
   badges.tiers('rank_node', [40, 0], 60),
-  ui.caption('owner', owner, [80, 14], palette[colour]) + ui.left,
+  ui.caption('owner', '', [80, 14], palette[colour]) + ui.left,
   ui.heading('rank_name', '', [80, -9], 22) + ui.left { maxWidth: 128 },
   ui.node('rp_inprogress', [224, 0], [
     ui.caption('unit', 'RP', [0, 10]) + ui.left,
@@ -27,7 +27,7 @@ local header(owner, glass, colour) = ui.root([
     seriesSlot('2nd', 52),
     seriesSlot('3rd', 88),
     ui.heading('remain_numb', '', [150, 9], 24),
-    ui.caption('remain_text', 'TO PLAY', [150, -14]),
+    ui.caption('remain_text', '', [150, -14]),
   ]) + ui.hidden,
 ]);
 
@@ -66,8 +66,8 @@ local background(metal, splendour) =
   ]);
 
 {
-  'rankprog_me.csb': header('YOU', 'glass', 'cyan'),
-  'rankprog_rival.csb': header('RIVAL', 'pink', 'pink'),
+  'rankprog_me.csb': header('glass', 'cyan'),
+  'rankprog_rival.csb': header('pink', 'pink'),
   'rank_node.csb': ui.root([]) { anim: landing(60, 1.1) },
   'result_ver201608/basic_bg/bg_basic_bronze.csb': background(palette.grade.bronze, 1),
   'result_ver201608/silver_bg/bg_silver.csb': background(palette.grade.silver, 2),

@@ -34,7 +34,7 @@ local header(tr) = [
   ]), 0, [-32, 0]),
   arriving(ui.button('button_rival', [boardLeft + 112, topRow], [224, 56], kind='accent') { children+: [
     ui.icon('icon', 'battle', [32, 28], 24, palette.night),
-    ui.heading('label', tr('HOLD: RIVAL', '눌러서 상대 보기', '長押しで相手'), [128, 28], 19, palette.night)
+    ui.heading('label', tr('HOLD: RIVAL', '눌러서 상대 보기', '長押しで相手を表示'), [128, 28], 19, palette.night)
     { maxWidth: 152 },
   ] }, 12, [0, 24]),
   arriving(ui.node('result_rank_panel', [672, topRow]), 8, [0, 24]),

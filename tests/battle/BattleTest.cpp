@@ -76,16 +76,20 @@ TEST_F(TwoGames, AWinBelowSeventyPercentIsADefeatForBoth) {
     EXPECT_EQ(ann.text("rival_panel/reward_rp_add"), "(-15)");
 }
 
-TEST_F(TwoGames, ClimbThroughPlacementAndASeriesToANewTier) {
-    const auto annWins = [&] {
+class TheLadder : public Arena {
+protected:
+    void annWins() {
         start();
         ann.hit(kShorterSong.notes - 1);
         finish();
-    };
-    const auto goOn = [&] {
-        for (Contender* each : both) each->leaveResult();
-    };
+    }
 
+    void goOn() {
+        for (Contender* each : both) each->leaveResult();
+    }
+};
+
+TEST_F(TheLadder, FiveBattlesPlaceBoth) {
     for (const char* points : {"50", "100", "150", "200"}) {
         annWins();
         EXPECT_EQ(ann.text("rank_name") + " " + ann.text("rp_recent"), std::string("Unranked ") + points);
@@ -96,10 +100,10 @@ TEST_F(TwoGames, ClimbThroughPlacementAndASeriesToANewTier) {
     EXPECT_EQ(ann.text("rank_name") + ", " + ann.text("rp_recent"), "Bronze 1, 250");
     EXPECT_EQ(bob.text("rank_name") + ", " + bob.text("rp_recent"), "Bronze 3, 0");
     goOn();
+}
 
-    annWins();
-    EXPECT_EQ(ann.text("rp_recent"), "275");
-    goOn();
+TEST_F(TheLadder, TwoWinsAtTheTopOfAStepPromote) {
+    rankBoth(275);
     for (const char* battlesLeft : {"3", "2"}) {
         annWins();
         EXPECT_TRUE(ann.sees("rp_promotion"));

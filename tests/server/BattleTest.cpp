@@ -15,7 +15,7 @@ struct Fighter : Client {
     void enter(int chart) {
         ask("GamePlay", R"({"chartidx": )" + std::to_string(chart) + "}");
         const Json::Value mating = ask("Mating", R"({"private": false})");
-        EXPECT_THAT(mating, Has(R"({"url": "127.0.0.1", "project": "ORBITUNE"})"));
+        EXPECT_THAT(mating, Has(R"({"url": "game.test", "project": "ORBITUNE"})"));
         EXPECT_EQ(mating["port"], std::to_string(port));
         ticket = mating["uuid"].asString();
         connect();

@@ -9,6 +9,7 @@ namespace orbit {
 namespace {
 
 constexpr std::array kSeriesSlots{"battle_progress_1st", "battle_progress_2nd", "battle_progress_3rd"};
+constexpr int kMineText = 4103, kRivalText = 4104, kRemainingText = 4105;
 
 /// The server counts the matches but does not keep their order, so the wins come first.
 void showSeries(Node* series, const result::Standing& standing) {
@@ -36,6 +37,7 @@ void CResultAllScene::chnageHeaderBar(bool mine) {
     if (!panel) return;
     panel->removeAllChildren();
     Node* header = panel->addChild(loadLayout(mine ? "rankprog_me.csb" : "rankprog_rival.csb"));
+    setCaptions(header, {{"owner", mine ? kMineText : kRivalText}, {"rp_promotion/remain_text", kRemainingText}});
 
     const sUserInfo user = repository().GetUserInfo();
     const sOtherUserInfo opponent = repository().GetOtherUserInfo();

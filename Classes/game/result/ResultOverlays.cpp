@@ -13,12 +13,13 @@ constexpr auto kFirstClearFile = "first_exc.csb";
 constexpr int kFirstClearZ = 100, kRankUpZ = 10000000;
 constexpr FrameRange kOverlayOpening{0, 150}, kFirstClearLoop{150, 450, true};
 constexpr float kOverlayOpeningSeconds = 2.5f;
-constexpr int kPromotedText = 285, kDemotedText = 286;
+constexpr int kPromotedText = 285, kDemotedText = 286, kPromptText = 4101, kFirstClearText = 4102;
 
 }  // namespace
 
 Node* CResultAllScene::openOverlay(Node& parent, const std::string& file, const std::string& name, int z) {
     Node* overlay = addPopup(parent, file, name, z);
+    setCaptions(overlay, {{"prompt", kPromptText}, {"note", kFirstClearText}});
     playFrames(overlay, file, kOverlayOpening);
     // The veil keeps touches from the buttons that it hides, and so from the scene's listener too.
     onTouch(overlay, "veil", [this](Widget*, TouchEvent event) {
