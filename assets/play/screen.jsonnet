@@ -38,7 +38,8 @@ local lanes = ui.node('lane-ctrl', children=[
 ] + [lane(index) for index in std.range(0, 3)] + [
   ui.sprite('hub', 'play/hub.png', ui.centre) { anim: { scale: motion.pulse(0, 30, 1, 1.08) } },
   ui.sprite('ticks', 'play-judgecircle-tick.png', ui.centre) + turning(-1) { opacity: 110 },
-  ui.sprite('play-judgecircle', 'play-judgecircle.png', ui.centre) + ui.additive,
+  ui.sprite('play-judgecircle', 'play-judgecircle.png', ui.centre) + ui.additive
+  + { children: [ui.sprite('sockets', 'play/sockets.png', [128, 112]) + ui.additive] },
   touchArea,
 ]);
 
