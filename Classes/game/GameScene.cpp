@@ -59,6 +59,7 @@ CGameScene::~CGameScene() {
 bool CGameScene::init() {
     m_main = addChild(loadLayout(hud::kMainLayout), kMainZ, "Main");
     m_panels = addChild(loadLayout(hud::kPanelsLayout), kPanelsZ, "Panels");
+    setCaptions(nodeAt(m_panels, "lower-pane-ctrl"), {{"score_caption", 203}, {"rate_caption", 202}});
     m_transition = loadLayout(hud::kTransitionLayout);
     m_rules = ScoreRules::fromConfig();
     applyBackgroundSettings();

@@ -98,6 +98,10 @@ void CGameScene::endTutorial() {
 
 void CGameScene::initLoading() {
     m_loadingPanel = addHiddenLayout(kLoadingLayout, kBannerZ);
+    setCaptions(m_loadingPanel, {{"title", 4110},
+                                 {"loading-bar-01/caption", 4111},
+                                 {"loading-bar-02/caption", 4112},
+                                 {"loading-bar-03/caption", 4113}});
     m_readyPanel = addHiddenLayout(kReadyLayout, kBannerZ);
     after(kBeforeEntrance, [this] { StartOutCome(); });
     after(kBeforeLoading, [this] { StartLoading(); });

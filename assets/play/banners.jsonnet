@@ -22,8 +22,8 @@ local band(name, pos, height, colour) = ui.node(name, pos, [
 ]);
 local opening(until) = { anim: { scaleY: motion.tween(0, 12, 0, 1) + motion.tween(until - 10, until, 1, 0, 'in') } };
 
-local loadingBar(number, words, y) = ui.node('loading-bar-0' + number, [0, y], [
-  ui.caption('caption', words, [-184, 0]) + ui.left,
+local loadingBar(number, y) = ui.node('loading-bar-0' + number, [0, y], [
+  ui.caption('caption', '', [-184, 0]) + ui.left,
   ui.sprite('track', 'play/loading_bar.png', [56, 0]) { color: '#22366E' },
   ui.sprite('prog_bar_0' + number, 'play/loading_bar.png', [56, 0]) + ui.hidden,
 ]) { anim: { opacity: motion.fadeIn(20 + 16 * number, 36 + 16 * number) } };
@@ -68,11 +68,11 @@ local sky(tint) = ui.backdrop() { pos: [0, 0], color: tint, anim: { opacity: mot
   // Opens in frames 0 to 120 and closes in the ten after.
   'loading.csb': ui.root([
     band('band', [0, 0], 176, palette.cyan) + opening(130),
-    ui.heading('title', 'ENTERING ORBIT', [0, 52], 26, palette.cyan)
+    ui.heading('title', '', [0, 52], 26, palette.cyan)
     { spacing: 4, anim: { opacity: motion.fadeIn(8, 28) } },
-    loadingBar(1, 'INTERFACE', 8),
-    loadingBar(2, 'EFFECTS', -22),
-    loadingBar(3, 'MUSIC', -52),
+    loadingBar(1, 8),
+    loadingBar(2, -22),
+    loadingBar(3, -52),
   ]) { anim: { opacity: motion.fadeOut(120, 130) } },
 
   'ready.csb': ui.root([

@@ -75,9 +75,9 @@ local counter(name, x) = [
 
 local lowerPane = ui.node('lower-pane-ctrl', [568, 46], [
   ui.glass('pane', [0, 0], [664, 76]),
-  ui.caption('score_caption', 'SCORE', [-312, 20]) + ui.left,
+  ui.caption('score_caption', '', [-312, 20]) + ui.left,
   ui.node('score', [-232, -8]),
-  ui.caption('rate_caption', 'ACCURACY', [308, 20]) + ui.right,
+  ui.caption('rate_caption', '', [308, 20]) + ui.right,
   ui.node('rate', [294, -10.5]),
 ] + counter('perfect', -120) + counter('great', -36) + counter('good', 40) + counter('miss', 112)
   + ui.gauge('rankbar', [-2, -28], [620, 4], 'pink')) + arriving(14, 50, [568, 46], [0, -88]);
