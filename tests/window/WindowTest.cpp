@@ -19,6 +19,9 @@
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
 
+// When SDL closes a window's connection to the desktop's bus, the bus library loses a block of its own.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
 namespace orbit {
 namespace {
 
