@@ -1,6 +1,6 @@
 #include "dashboard/DailyCheckin.h"
 
-#include "dashboard/PopupParts.h"
+#include "foundation/PopupParts.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "repository/InfoRepository.h"

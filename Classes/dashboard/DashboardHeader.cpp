@@ -1,8 +1,8 @@
 // The header and the system popup.
 
 #include "dashboard/DashboardMain.h"
-#include "dashboard/PopupParts.h"
 #include "foundation/GameOption.h"
+#include "foundation/PopupParts.h"
 #include "repository/InfoRepository.h"
 #include "repository/Tiers.h"
 

@@ -10,8 +10,10 @@
 
 namespace orbit {
 
+class CAvatarInventory;
 class CDashboardOption;
 class CDashboardShop;
+class CGatchaMain;
 class CProfileBoard;
 
 /// The hub behind music selection: a header, a tab bar and one board at a time. A board is built when it is first
@@ -24,11 +26,11 @@ public:
 
     // The boards. A new one is hidden, and brings its tutorial.
     CProfileBoard* getProfile();
-    Node* getGen();
+    CGatchaMain* getGen();
     Node* getCostom();
     CDashboardOption* getOption();
     CDashboardShop* getShop();
-    Node* getAvatar();
+    CAvatarInventory* getAvatar();
     /// Builds none.
     void ShowAll(bool visible);
 
@@ -68,8 +70,13 @@ public:
     // The server's replies.
     void OnShopFormSuccess(int zd, int form) override;
     void OnShopFormFaild() override;
+    void OnAvatarChangeSuccess(int invenIdx) override;
+    void OnAvatarBuySuccess(std::vector<sAvatarInven> reel, sAvatarInven obtained, int form) override;
     void OnAvatarBuyFaild() override;
+    void OnAvatarReBuySuccess(sAvatarInven obtained, int zd) override;
     void OnAvatarReBuyFaild() override;
+    void OnAvatarUpgradeSuccess(bool success, sAvatarInven card) override;
+    void OnAvatarUpgradeSuccessToFaild(int first_idx, int last_idx, int exp) override;
     void OnAvatarUpgradeFaild() override;
     void OnNickCheckYES() override;
     void OnNickCheckNO() override;
@@ -105,9 +112,9 @@ private:
     CProfileBoard* m_profile = nullptr;
     CDashboardOption* m_option = nullptr;
     Node* m_customize = nullptr;
-    Node* m_generator = nullptr;
+    CGatchaMain* m_generator = nullptr;
     CDashboardShop* m_shop = nullptr;
-    Node* m_inventory = nullptr;
+    CAvatarInventory* m_inventory = nullptr;
     Node* m_systemPopup = nullptr;
     std::string m_musicFile;
     int m_musicId = kNoMusic;

@@ -1,8 +1,10 @@
 // Each reply goes to the board that asked.
 
+#include "avatar/AvatarInventory.h"
+#include "avatar/GatchaMain.h"
 #include "dashboard/DashboardMain.h"
 #include "dashboard/DashboardShop.h"
-#include "dashboard/PopupParts.h"
+#include "foundation/PopupParts.h"
 
 namespace orbit {
 
@@ -10,11 +12,34 @@ void CDashboardMain::OnShopFormSuccess(int zd, int form) { getShop()->OnShopForm
 
 void CDashboardMain::OnShopFormFaild() { getShop()->OnShopFormFaild(); }
 
-void CDashboardMain::OnAvatarBuyFaild() { showSystemPopup(shortageText("Form"), kAccessFailed); }
+void CDashboardMain::OnAvatarChangeSuccess(int invenIdx) { getAvatar()->onAvatarChangeSuccess(invenIdx); }
 
-void CDashboardMain::OnAvatarReBuyFaild() { showSystemPopup(shortageText("ZD"), kAccessFailed); }
+void CDashboardMain::OnAvatarBuySuccess(std::vector<sAvatarInven> reel, sAvatarInven, int) {
+    getGen()->onStartGotcha(reel);
+}
 
-void CDashboardMain::OnAvatarUpgradeFaild() { showSystemPopup(kServerError, kAccessFailed); }
+void CDashboardMain::OnAvatarBuyFaild() {
+    showSystemPopup(shortageText("Form"), kAccessFailed);
+    getGen()->onBuyAvatarFail();
+}
+
+void CDashboardMain::OnAvatarReBuySuccess(sAvatarInven obtained, int) { getGen()->onStartGotcha(obtained); }
+
+void CDashboardMain::OnAvatarReBuyFaild() {
+    showSystemPopup(shortageText("ZD"), kAccessFailed);
+    getGen()->onPickFail();
+}
+
+void CDashboardMain::OnAvatarUpgradeSuccess(bool, sAvatarInven card) { getAvatar()->successSys(card); }
+
+void CDashboardMain::OnAvatarUpgradeSuccessToFaild(int first_idx, int last_idx, int) {
+    getAvatar()->failSys(first_idx, last_idx);
+}
+
+void CDashboardMain::OnAvatarUpgradeFaild() {
+    showSystemPopup(kServerError, kAccessFailed);
+    getAvatar()->failSys(CAvatarInventory::kNoCard, CAvatarInventory::kNoCard);
+}
 
 void CDashboardMain::OnNickCheckYES() { getShop()->OnNickCheckYES(); }
 
@@ -40,6 +65,9 @@ void CDashboardMain::OnNickFaild() { getShop()->OnNickFaild(); }
 
 void CDashboardMain::OnRequestUnanswered(std::string_view request) {
     if (request == command::kNickCheck) OnNickFaild();
+    if (request == command::kAvatarBuyList) getGen()->onBuyAvatarFail();
+    if (request == command::kAvatarBuy) getGen()->onPickFail();
+    if (request == command::kAvatarUpgrade) OnAvatarUpgradeFaild();
 }
 
 }  // namespace orbit

@@ -1,8 +1,9 @@
 // The reveal of an avatar that the generator has given.
 
+#include "avatar/GatchaMain.h"
 #include "dashboard/DashboardMain.h"
-#include "dashboard/PopupParts.h"
 #include "foundation/AvatarData.h"
+#include "foundation/PopupParts.h"
 #include "platform/scene/Sprite.h"
 #include "repository/InfoRepository.h"
 

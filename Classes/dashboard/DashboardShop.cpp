@@ -3,8 +3,8 @@
 #include "dashboard/DashboardShop.h"
 
 #include "foundation/GameOption.h"
+#include "foundation/NoticePages.h"
 #include "foundation/Screen.h"
-#include "platform/core/Files.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/ScrollView.h"
 #include "repository/InfoRepository.h"
@@ -14,7 +14,6 @@ namespace orbit {
 namespace {
 
 constexpr int kShopNotices = 3;
-constexpr Size kBannerSize{845, 300};
 constexpr float kFirstRowX = 135, kRowPitch = 250, kListHeight = 352;
 
 // The server numbers the categories differently from ITEM_CATEGORY.
@@ -33,22 +32,6 @@ constexpr Tab kTabs[] = {
     {"button_render", 7133, &CDashboardShop::renderButton},
 };
 
-PageView* makeBanner() {
-    auto* pages = make<PageView>(kBannerSize);
-    pages->setAnchor(kAnchorCentre);
-    for (const sNotice& notice : repository().GetNoticeList()) {
-        const auto path = downloadPath(fileNameOfUrl(notice.imageUrl));
-        if (notice.target != kShopNotices || !path || !files::exists(*path)) continue;
-        if (auto* picture = make<Sprite>(*path)) {
-            picture->setAnchor({});
-            auto* page = make<Panel>(picture->size());
-            page->addChild(picture);
-            pages->addChild(page);
-        }
-    }
-    return pages;
-}
-
 void showPayment(Node* row, const std::string& mark, bool shown, const std::string& price) {
     setVisible(row, mark, shown);
     setText(row, mark + "/" + mark + "_text", price);
@@ -59,7 +42,8 @@ void showPayment(Node* row, const std::string& mark, bool shown, const std::stri
 bool CDashboardShop::init() {
     m_layout = addChild(loadLayout("shop.csb"));
     setCaptions(m_layout, {{"zd_note", 7134}, {"form_note", 7135}, {"shop_main_eventpic/welcome", 7136}});
-    if (Node* holder = nodeAt(m_layout, "shop_main_eventpic")) holder->addChild(makeBanner(), 0, "banner");
+    if (Node* holder = nodeAt(m_layout, "shop_main_eventpic"))
+        holder->addChild(makeNoticePages(kShopNotices), 0, "banner");
 
     for (const Tab& tab : kTabs) {
         auto* box = nodeAt<Widget>(m_layout, tab.box);

@@ -1,5 +1,7 @@
 // The tab bar and the boards behind it.
 
+#include "avatar/AvatarInventory.h"
+#include "avatar/GatchaMain.h"
 #include "dashboard/DashboardMain.h"
 #include "dashboard/DashboardOption.h"
 #include "dashboard/DashboardShop.h"
@@ -45,8 +47,8 @@ CProfileBoard* CDashboardMain::getProfile() {
     return m_profile;
 }
 
-Node* CDashboardMain::getGen() {
-    if (!m_generator) addBoard(m_generator = make<Node>(), "GeneratorBoard");
+CGatchaMain* CDashboardMain::getGen() {
+    if (!m_generator) addBoard(m_generator = make<CGatchaMain>(), "GeneratorBoard", "spindex1");
     return m_generator;
 }
 
@@ -68,8 +70,8 @@ CDashboardShop* CDashboardMain::getShop() {
     return m_shop;
 }
 
-Node* CDashboardMain::getAvatar() {
-    if (!m_inventory) addBoard(m_inventory = make<Node>(), "AvatarBoard");
+CAvatarInventory* CDashboardMain::getAvatar() {
+    if (!m_inventory) addBoard(m_inventory = make<CAvatarInventory>(), "AvatarBoard", "avatar");
     return m_inventory;
 }
 
@@ -97,6 +99,7 @@ void CDashboardMain::showProfile(Widget* sender, TouchEvent event) {
 
 void CDashboardMain::showGenerator(Widget* sender, TouchEvent event) {
     if (event == TouchEvent::Ended && switchTo(getGen())) {
+        m_generator->reset();
         fadeMusic(kMusic);
     }
     answerTab(sender, event);
@@ -125,6 +128,7 @@ void CDashboardMain::showShop(Widget* sender, TouchEvent event) {
 
 void CDashboardMain::showAvatar(Widget* sender, TouchEvent event) {
     if (event == TouchEvent::Ended && switchTo(getAvatar())) {
+        m_inventory->showCards();
         fadeMusic(kMusic);
     }
     answerTab(sender, event);

@@ -1,9 +1,9 @@
 // The logout and the question before it.
 
-#include "dashboard/PopupParts.h"
 #include "dashboard/ProfileBoard.h"
 #include "foundation/DashboardHost.h"
 #include "foundation/GameOption.h"
+#include "foundation/PopupParts.h"
 #include "network/NetworkManager.h"
 #include "platform/scene/Director.h"
 #include "platform/social/Facebook.h"

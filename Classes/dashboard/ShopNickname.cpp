@@ -1,10 +1,10 @@
 // The nickname change: the entry popup, the server's check and the success popup.
 
 #include "dashboard/DashboardShop.h"
-#include "dashboard/PopupParts.h"
 #include "foundation/DashboardHost.h"
 #include "foundation/GameOption.h"
 #include "foundation/Nickname.h"
+#include "foundation/PopupParts.h"
 #include "foundation/UiEffect.h"
 #include "network/NetworkManager.h"
 #include "repository/InfoRepository.h"

@@ -1,9 +1,9 @@
 // The popup that asks before a purchase. It is built once and serves every item.
 
 #include "dashboard/DashboardShop.h"
-#include "dashboard/PopupParts.h"
 #include "foundation/DashboardHost.h"
 #include "foundation/GameOption.h"
+#include "foundation/PopupParts.h"
 
 namespace orbit {
 namespace {

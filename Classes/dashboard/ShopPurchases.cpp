@@ -1,8 +1,8 @@
 // What a confirmed purchase sends, and what its reply shows.
 
 #include "dashboard/DashboardShop.h"
-#include "dashboard/PopupParts.h"
 #include "foundation/DashboardHost.h"
+#include "foundation/PopupParts.h"
 #include "network/NetworkManager.h"
 #include "repository/InfoRepository.h"
 #include "repository/Passes.h"

@@ -3,11 +3,7 @@ local motion = import 'lib/motion.libsonnet';
 local palette = import 'lib/palette.libsonnet';
 local ui = import 'lib/ui.libsonnet';
 
-// Its effect node holds two captions, of which only the first shows.
-local button(name, effect, pos, kind) =
-  local base = ui.button(name, pos, [192, 52], kind=kind, effect=effect);
-  local caption = ui.heading('purchase_text', '', [0, 0], 20, base.textColor) { maxWidth: 168 };
-  base { children: [base.children[0] { children+: [caption, caption + ui.hidden { name: 'purchase_text_0' }] }] };
+local button(name, effect, pos, kind) = ui.captionedButton(name, effect, 'purchase_text', pos, kind);
 local ok(pos, kind='primary') = button('button_ok', 'button_ok_animation', pos, kind);
 local cancel(y) = button('button_cancel', 'cancel_animation', [-108, y], 'plain');
 

@@ -58,7 +58,10 @@ local variant(name, image, scale=1) = ui.sprite(name, image) + ui.hidden { scale
   // What an owned card adds to its face: its experience.
   cardProgress(centre=[80, 108])::
     ui.gauge('card_gauge_progress', [centre[0] - 6, centre[1] - 96], [124, 5])
-    + [ui.text('numb_progress', '', [centre[0] + 72, centre[1] - 55], 12, palette.paper) + ui.right],
+    + [
+      ui.plate('numb_ground', [centre[0] + 42, centre[1] - 55], [68, 18], palette.night) { opacity: 225 },
+      ui.text('numb_progress', '', [centre[0] + 41, centre[1] - 55], 14, palette.paper) { maxWidth: 60 },
+    ],
 
   hologramLayout(grade):: ui.root([
     ui.sprite('foil_' + phase, 'ui/card/foil_' + grade + '_' + phase + '.png') + ui.additive {

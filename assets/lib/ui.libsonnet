@@ -93,6 +93,11 @@ nodes {
       + (if label == null then []
          else [$.heading(label, title, middle(size), fontSize, titleColours[kind]) { maxWidth: size[0] - 24 }]),
   },
+  // Its effect node holds the caption `label`, and a hidden twin LABEL_0 that the code fills too.
+  captionedButton(name, effect, label, pos, kind, size=[192, 52], fontSize=20)::
+    local base = $.button(name, pos, size, kind=kind, effect=effect);
+    local caption = $.heading(label, '', [0, 0], fontSize, base.textColor) { maxWidth: size[0] - 24 };
+    base { children: [base.children[0] { children+: [caption, caption + $.hidden { name: label + '_0' }] }] },
   iconButton(name, icon, pos, side=52, kind='plain', effect=null)::
     $.button(name, pos, [side, side], kind=kind, effect=effect)
     { children+: [$.icon('icon', icon, [side / 2, side / 2], side / 2, titleColours[kind])] },

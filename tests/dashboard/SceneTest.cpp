@@ -1,4 +1,5 @@
 #include "audio/AudioPlayer.h"
+#include "avatar/GatchaMain.h"
 #include "foundation/AvatarDB.h"
 #include "foundation/AvatarData.h"
 #include "foundation/app/Inspection.h"

@@ -3,7 +3,9 @@
 #include <map>
 
 #include "audio/OggLoader.h"
+#include "avatar/prototype/Gatcha.h"
 #include "dashboard/DailyCheckin.h"
+#include "dashboard/DashboardMain.h"
 #include "foundation/LightEffect.h"
 #include "foundation/Screen.h"
 #include "game/FieldLayers.h"
@@ -73,6 +75,18 @@ void showBeatEffect() {
     showAlone(effect, "CBeatEffect");
 }
 
+/// It is a board, and so gets a dashboard of its own to stand in.
+void showGeneratorPrototype(bool withRollLayer) {
+    auto* dashboard = make<CDashboardMain>();
+    auto* board = make<CGatcha>();
+    if (!dashboard || !board) return;
+    dashboard->ShowAll(false);
+    dashboard->allCheckOut();
+    dashboard->findDescendant("show_node")->addChild(board, 0, "CGatcha");
+    if (withRollLayer) board->buttonPurcharge(nullptr);
+    Director::get().replaceScene(dashboard);
+}
+
 const std::map<std::string, void (*)()> kScreens{
     // Shared widgets
     {"CCommonLayer", [] { showAlone(make<CCommonLayer>(), "CCommonLayer"); }},
@@ -96,6 +110,8 @@ const std::map<std::string, void (*)()> kScreens{
     {"CDailyCheckin", [] { showOver(make<CDailyCheckin>(), "DailyCheck"); }},
 
     // Avatars
+    {"CGatcha", [] { showGeneratorPrototype(/*withRollLayer=*/false); }},
+    {"CGatchaSelection", [] { showGeneratorPrototype(/*withRollLayer=*/true); }},
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "dashboard/PopupParts.h"
+#include "foundation/PopupParts.h"
 
 #include "foundation/GameOption.h"
 #include "foundation/UiEffect.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-/// What the dashboard's popups have in common.
+/// What the popups of the dashboard and its boards have in common.
 
 #include <string>
 
