@@ -7,6 +7,6 @@ root=$(dirname "$(readlink -f "$0")")
     cd "$root"
     source scripts/setup.sh
     install_packages game
-    build release assets launcher orbitune-server
+    build release assets launcher orbitune-server orbitune-drive
 )
 exec "$root/build/release/bin/orbitune" "$@"
