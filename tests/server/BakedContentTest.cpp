@@ -1,3 +1,8 @@
+#include <json/reader.h>
+
+#include <fstream>
+#include <set>
+
 #include "Fixture.h"
 
 namespace server::test {
@@ -50,6 +55,21 @@ TEST_F(BakedContent, EveryNoticeHasItsPicture) {
         for (const Json::Value& notice : notices) {
             const std::string url = notice["imageUrl"].asString();
             EXPECT_EQ(http(ann.port, "GET " + url.substr(url.find("/notice/"))).status, 200) << url;
+        }
+    }
+}
+
+TEST(BakedTexts, EachIdIsDefinedOnceAndInEveryLanguage) {
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const auto& entry : std::filesystem::directory_iterator(ORBITUNE_RES_DIR "/server/texts")) {
+        Json::Value tables;
+        std::ifstream(entry.path()) >> tables;
+        for (const std::string& table : tables.getMemberNames()) {
+            for (const std::string& id : tables[table].getMemberNames()) {
+                EXPECT_TRUE(seen.emplace(table, id).second) << table << " " << id << " again in " << entry.path();
+                for (const char* language : {"en", "ko", "ja"})
+                    EXPECT_NE(tables[table][id][language].asString(), "") << id;
+            }
         }
     }
 }

@@ -9,7 +9,7 @@ namespace orbit {
 namespace {
 
 constexpr std::array kSeriesSlots{"battle_progress_1st", "battle_progress_2nd", "battle_progress_3rd"};
-constexpr int kMineText = 4103, kRivalText = 4104, kRemainingText = 4105;
+constexpr int kMineText = 4163, kRivalText = 4164, kRemainingText = 4165;
 
 /// The server counts the matches but does not keep their order, so the wins come first.
 void showSeries(Node* series, const result::Standing& standing) {

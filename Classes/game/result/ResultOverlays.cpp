@@ -13,7 +13,7 @@ constexpr auto kFirstClearFile = "first_exc.csb";
 constexpr int kFirstClearZ = 100, kRankUpZ = 10000000;
 constexpr FrameRange kOverlayOpening{0, 150}, kFirstClearLoop{150, 450, true};
 constexpr float kOverlayOpeningSeconds = 2.5f;
-constexpr int kPromotedText = 285, kDemotedText = 286, kPromptText = 4101, kFirstClearText = 4102;
+constexpr int kPromotedText = 285, kDemotedText = 286, kPromptText = 4161, kFirstClearText = 4162;
 
 }  // namespace
 
