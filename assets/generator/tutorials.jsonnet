@@ -24,7 +24,7 @@ tutorial.script('spindex1', [
 ])
 + tutorial.script('circleOK', [
   {
-    en: 'A new friend! Equip the card in the AVATAR tab to take it along when you play.',
+    en: 'A new friend! Equip the card in the AVATARS tab to take it along when you play.',
     ko: '새 친구네요! 아바타 탭에서 카드를 장착하면 함께 플레이할 수 있어요.',
     ja: '新しい仲間です！アバタータブで装備すると一緒にプレイできます。',
     face: 'laugh',
