@@ -1,6 +1,7 @@
 #include "desktop/Setup.h"
 
 #include <malloc.h>
+#include <openssl/crypto.h>
 
 #include <charconv>
 #include <filesystem>
@@ -65,6 +66,9 @@ void keepHeapSmall() {
 #endif
 }
 
+/// Quitting waits for no request, so their threads may still be in libcrypto while the process exits.
+void keepCryptoAtExit() { ::OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr); }
+
 net::Endpoint parseEndpoint(const std::string& text) {
     const size_t colon = text.rfind(':');
     uint16_t port = 0;
@@ -78,6 +82,7 @@ net::Endpoint parseEndpoint(const std::string& text) {
 }  // namespace
 
 Setup::Setup(const Options& options) {
+    keepCryptoAtExit();
     keepHeapSmall();
     const fs::path root = fs::canonical("/proc/self/exe").parent_path().parent_path();
     if (!fs::is_directory(root / "res")) throw std::runtime_error("there are no assets in " + (root / "res").string());

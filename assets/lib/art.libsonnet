@@ -109,8 +109,8 @@ local metalPaint(id, metal) = svg.linear(id, [metal.light, metal.base, metal.dar
 
   // The pictures PREFIX0.png to PREFIX9.png, and PREFIXkey.png for each of `extras`: { text, width?, opacity? }.
   digitSet(prefix, width, height, size, colour=palette.white, extras={}, baseline=0.33 * size)::
-    local glyph(spec) =
-      local full = { width: width, opacity: 1 } + spec;
+    local glyph(shape) =
+      local full = { width: width, opacity: 1 } + shape;
       svg.centred(full.width, height, svg.text(0, baseline, full.text, size, svg.fill(colour, full.opacity)));
     { [prefix + digit + '.png']: glyph({ text: '' + digit }) for digit in std.range(0, 9) }
     + { [prefix + key + '.png']: glyph(extras[key]) for key in std.objectFields(extras) },

@@ -106,9 +106,5 @@ inline constexpr Color kWhite{255, 255, 255}, kBlack{0, 0, 0}, kClear{0, 0, 0, 0
 
 constexpr float mix(float from, float to, float t) { return from * (1 - t) + to * t; }
 constexpr Vec2 mix(Vec2 from, Vec2 to, float t) { return {mix(from.x, to.x, t), mix(from.y, to.y, t)}; }
-constexpr Color mix(Color from, Color to, float t) {
-    return Color::fromFloats(mix(from.r, to.r, t) / 255, mix(from.g, to.g, t) / 255, mix(from.b, to.b, t) / 255,
-                             mix(from.a, to.a, t) / 255);
-}
 
 }  // namespace orbit

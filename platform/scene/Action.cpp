@@ -176,8 +176,6 @@ Action fadeIn(float seconds) { return fadeTo(seconds, 255); }
 
 Action fadeOut(float seconds) { return fadeTo(seconds, 0); }
 
-Action tintTo(float seconds, Color color) { return change(seconds, color, &Node::color, &Node::setColor, {}); }
-
 Action blink(float seconds, int times) {
     return tween(seconds, [times, before = std::optional<bool>()](Node& node, float progress) mutable {
         if (!before) before = node.isVisible();

@@ -63,7 +63,6 @@ Action rotateBy(float seconds, float degrees, Ease ease = {});
 Action fadeTo(float seconds, int opacity, Ease ease = {});
 Action fadeIn(float seconds);
 Action fadeOut(float seconds);
-Action tintTo(float seconds, Color color);
 /// Hides, then shows, `times` times; the node ends as visible as it began.
 Action blink(float seconds, int times);
 /// Shows the node as a camera would see it that starts in front of it and swings round it: by `tilt` degrees away

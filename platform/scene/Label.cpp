@@ -12,11 +12,6 @@ void Label::setText(const std::string& text) {
     m_layout.reset();
 }
 
-void Label::setStyle(TextStyle style) {
-    m_style = std::move(style);
-    m_layout.reset();
-}
-
 void Label::setSize(Size box) {
     m_style.box = box;
     m_layout.reset();

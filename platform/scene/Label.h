@@ -18,7 +18,6 @@ public:
     std::string text() const override { return m_text; }
     void setText(const std::string& text) override;
     const TextStyle& style() const { return m_style; }
-    void setStyle(TextStyle style);
     void setTextColor(Color color) { m_style.color = color; }
 
     Size size() const override { return layout().size(); }
