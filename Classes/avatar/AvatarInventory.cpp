@@ -46,13 +46,10 @@ bool CAvatarInventory::init() {
                             {"plugin_able/plugin_header", 97},
                             {"score_text", 53}});
 
-    const auto onClick = [this](std::string_view path, void (CAvatarInventory::*handler)(Widget*)) {
-        if (auto* button = nodeAt<Widget>(m_pLayout, path)) button->onClick(std::bind_front(handler, this));
-    };
-    onClick("avatar_scene_node/button_install", &CAvatarInventory::installButton);
-    onClick(kSynthesisButton, &CAvatarInventory::synthesisButton);
-    onClick("avatar_synthesis_node/button_continue_0", &CAvatarInventory::synthesisCancelButton);
-    onClick(kContinueButton, &CAvatarInventory::synthesisContinueButton);
+    onClick(m_pLayout, "avatar_scene_node/button_install", this, &CAvatarInventory::installButton);
+    onClick(m_pLayout, kSynthesisButton, this, &CAvatarInventory::synthesisButton);
+    onClick(m_pLayout, "avatar_synthesis_node/button_continue_0", this, &CAvatarInventory::synthesisCancelButton);
+    onClick(m_pLayout, kContinueButton, this, &CAvatarInventory::synthesisContinueButton);
     setEnabled(m_pLayout, kSynthesisButton, true);
 
     m_nSelectIdx = repository().GetUserInfo().user_avatar;

@@ -18,7 +18,7 @@ constexpr PopupButton kLaunchButton{"button_gacha_launch", "", "launch_button_fx
 constexpr PopupButton kGenerateButton{"button_gacha_generate", "", "spindex_popup/generate_button_fx.csb"};
 
 constexpr auto kEventPages = "main_event_node";
-constexpr int kGeneratorNotices = 2, kEventPagesZ = 100;
+constexpr int kEventPagesZ = 100;
 
 constexpr auto kTransitionLayout = "spindex_trans.csb";
 constexpr FrameRange kTransition{0, 180};
@@ -104,7 +104,7 @@ void CGatchaMain::addEventPages() {
     Node* placeholder = nodeAt(m_root, kEventPages);
     if (!placeholder) return;
     placeholder->removeFromParent();
-    m_root->addChild(makeNoticePages(kGeneratorNotices), kEventPagesZ, kEventPages)
+    m_root->addChild(makeNoticePages(NoticeTarget::Generator), kEventPagesZ, kEventPages)
         ->setPosition(placeholder->position());
 }
 

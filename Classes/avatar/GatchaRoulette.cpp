@@ -18,7 +18,7 @@ constexpr float kRevealAfter = 1;
 
 /// These buttons play their touches on themselves, and only come to rest on their effect node.
 bool answerOnItself(const PopupButton& button, Widget* sender, TouchEvent event) {
-    return PopupButton{button.name, "", button.timeline}.answer(sender, event);
+    return isPopupAnswer(sender, event, button.timeline);
 }
 
 }  // namespace

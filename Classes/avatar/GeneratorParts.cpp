@@ -1,27 +1,20 @@
 #include "avatar/GeneratorParts.h"
 
 namespace orbit {
-namespace {
-
-void setButtonCaption(Node* holder, const std::string& path, int textId) {
-    setCaptions(holder, {{path, textId}, {path + "_0", textId}});
-}
-
-}  // namespace
 
 void setGeneratorCaptions(Node* holder, const std::string& launchText) {
     setCaptions(holder, {{"spindex_title", 8101}, {"spindex_detail", 118}, {"button_gacha_generate/label", 8102}});
-    setButtonCaption(holder, "button_gacha_launch/launch_animation/" + launchText, 119);
-    setButtonCaption(holder, "button_pickup/pickup_animation/pickup_text", 123);
-    setButtonCaption(holder, "button_pickup_final/pickupfinal_animation/pickup_text", 123);
-    setButtonCaption(holder, "button_retry/retry_animation/retry_text", 124);
+    setTwinCaption(holder, "button_gacha_launch/launch_animation/" + launchText, 119);
+    setTwinCaption(holder, "button_pickup/pickup_animation/pickup_text", 123);
+    setTwinCaption(holder, "button_pickup_final/pickupfinal_animation/pickup_text", 123);
+    setTwinCaption(holder, "button_retry/retry_animation/retry_text", 124);
 }
 
 Node* addPurchasePopup(Node& parent, const std::string& name) {
     Node* popup = addPopup(parent, kPurchaseLayout, name, kPurchasePopupZ);
     setCaptions(popup, {{"gacha_header_text", 141}, {"gacha_main_text", 127}, {"gacha_refundwarning_text", 128}});
-    setButtonCaption(popup, "button_purchase/purchase_animation/purchase_text", 147);
-    setButtonCaption(popup, "button_cancel/cancel_animation/cancel_text", 148);
+    setTwinCaption(popup, "button_purchase/purchase_animation/purchase_text", 147);
+    setTwinCaption(popup, "button_cancel/cancel_animation/cancel_text", 148);
     return popup;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/DashboardHost.h"
+#include "foundation/PopupParts.h"
 #include "network/NetworkDelegate.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Widget.h"
@@ -115,7 +116,7 @@ private:
     CGatchaMain* m_generator = nullptr;
     CDashboardShop* m_shop = nullptr;
     CAvatarInventory* m_inventory = nullptr;
-    Node* m_systemPopup = nullptr;
+    SystemPopup m_systemPopup{*this, 0, std::bind_front(&CDashboardMain::systemPopupOk, this)};
     std::string m_musicFile;
     int m_musicId = kNoMusic;
 };

@@ -77,8 +77,8 @@ void CDashboardOption::bindControls() {
     using Self = CDashboardOption;
     if (auto* sync = nodeAt<Slider>(m_layout, "sync_slider")) sync->onChange(std::bind_front(&Self::ChangeSync, this));
     if (auto* fx = nodeAt<Slider>(m_layout, "sfx_slider")) fx->onChange(std::bind_front(&Self::ChangeFxVolume, this));
-    if (auto* up = nodeAt<Widget>(m_layout, "speed_up")) up->onClick(std::bind_front(&Self::SpeedUp, this));
-    if (auto* down = nodeAt<Widget>(m_layout, "speed_down")) down->onClick(std::bind_front(&Self::SpeedDown, this));
+    onClick(m_layout, "speed_up", this, &Self::SpeedUp);
+    onClick(m_layout, "speed_down", this, &Self::SpeedDown);
     for (const Switch& entry : kSwitches) onTouch(m_layout, entry.box, this, &Self::clickCheck);
     for (const std::string_view box : kVoiceBoxes) onTouch(m_layout, box, this, &Self::clickCheck);
 }

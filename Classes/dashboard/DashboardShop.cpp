@@ -13,7 +13,6 @@
 namespace orbit {
 namespace {
 
-constexpr int kShopNotices = 3;
 constexpr float kFirstRowX = 135, kRowPitch = 250, kListHeight = 352;
 
 // The server numbers the categories differently from ITEM_CATEGORY.
@@ -43,12 +42,11 @@ bool CDashboardShop::init() {
     m_layout = addChild(loadLayout("shop.csb"));
     setCaptions(m_layout, {{"zd_note", 7134}, {"form_note", 7135}, {"shop_main_eventpic/welcome", 7136}});
     if (Node* holder = nodeAt(m_layout, "shop_main_eventpic"))
-        holder->addChild(makeNoticePages(kShopNotices), 0, "banner");
+        holder->addChild(makeNoticePages(NoticeTarget::Shop), 0, "banner");
 
     for (const Tab& tab : kTabs) {
-        auto* box = nodeAt<Widget>(m_layout, tab.box);
-        setCaptions(box, {{"label", tab.captionId}});
-        if (box) box->onClick(std::bind_front(tab.handler, this));
+        setCaptions(nodeAt(m_layout, tab.box), {{"label", tab.captionId}});
+        onClick(m_layout, tab.box, this, tab.handler);
     }
     setSelected(m_layout, "button_membership", true);
     setEnabled(m_layout, "button_membership", false);

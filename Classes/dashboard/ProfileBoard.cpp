@@ -19,12 +19,17 @@ std::string playTimeText(double playtime) {
     return (hours > 0 ? format("%lld:", hours) : "") + format("%lld:%lld", seconds / 60 % 60, seconds % 60);
 }
 
-void countUp(Node* holder, int balance) {
+/// The first time it counts up; a later balance takes the place of the count.
+void showBalance(Node* holder, int balance) {
+    constexpr auto kPictures = "number_40pt_", kBlank = "number_40pt_deactive_0.png";
     constexpr int kDigits = 6;
     constexpr float kSeconds = 1, kDelay = 1;
     if (!holder) return;
+    const bool first = !holder->findChild("number");
+    holder->removeChild("number");
     auto* number = holder->addChild(make<CMultiNumber>(), 0, "number");
-    number->SetNumberAnimation("number_40pt_", kDigits, balance, "number_40pt_deactive_0.png", true);
+    if (!first) return number->SetNumber(kPictures, kDigits, balance, kBlank, true);
+    number->SetNumberAnimation(kPictures, kDigits, balance, kBlank, true);
     number->RunAnimation(kSeconds, kDelay);
 }
 
@@ -40,25 +45,16 @@ void showStatistics(Node* layout, const sUserInfo& user) {
 }
 
 void showPromotionSeries(Node* layout, const sUserInfo& user, const Tier& tier) {
-    const bool running = tier.isRanked() && user.rp != user.first_rp && user.rp % kPointsPerSubStep == 0;
-    int game = 0;
-    for (const char* name : {"battle_progress_1st", "battle_progress_2nd", "battle_progress_3rd"}) {
-        const bool won = user.up_play > 0 && game < user.up_win;
-        Node* mark = nodeAt(layout, name);
-        setVisible(mark, "", running);
-        setVisible(mark, "tiercheck_none", !won);
-        setVisible(mark, "tiercheck_o", won);
-        setVisible(mark, "tiercheck_x", !won && game < user.up_play);
-        ++game;
-    }
+    const bool running = tier.isRanked() && isAtTierBorder(user.rp, user.first_rp);
+    for (const char* mark : kSeriesMarks) setVisible(layout, mark, running);
+    showSeriesMarks(layout, user.up_play, user.up_win);
 }
 
 void showStanding(Node* layout, const sUserInfo& user) {
     const Tier tier = tierOf(user.first_rp);
     setText(layout, "total_rp", std::to_string(std::max(user.rp, 0)));
     setPercent(layout, "rank_progbar/LoadingBar_2", static_cast<float>(user.rp) - user.first_rp);
-    showOnly(nodeAt(layout, "rank_numb"), {"rank_1", "rank_2", "rank_3"},
-             format("rank_%d", tier.numeral(user.first_rp)));
+    showSubStep(nodeAt(layout, "rank_numb"), tier.numeral(user.first_rp));
     showTier(nodeAt(layout, "rank_icon"), tier.name);
     setText(layout, "rankname", tier.caption(user.rp, user.first_rp));
     showPromotionSeries(layout, user, tier);
@@ -83,14 +79,19 @@ bool CProfileBoard::init() {
     if (!m_layout) return false;
 
     const sUserInfo user = repository().GetUserInfo();
-    countUp(nodeAt(m_layout, "form"), user.form);
-    countUp(nodeAt(m_layout, "zd"), user.zd);
+    showBalances();
     showStatistics(m_layout, user);
     showStanding(m_layout, user);
 
     onTouch(m_layout, "Button_logout", this, &CProfileBoard::onLogoutButton);
     for (const char* name : {"Button_web", "Button_zdcharge", "Button_code"}) orbit::setVisible(m_layout, name, false);
     return true;
+}
+
+void CProfileBoard::showBalances() {
+    const sUserInfo user = repository().GetUserInfo();
+    showBalance(nodeAt(m_layout, "form"), user.form);
+    showBalance(nodeAt(m_layout, "zd"), user.zd);
 }
 
 void CProfileBoard::setProfileIcon() {

@@ -5,13 +5,14 @@
 namespace orbit {
 
 /// The player's page: picture, tier, statistics, balances, passes and the logout. It sends no request, and its
-/// figures are those of the moment when it was built.
+/// statistics are those of the moment when it was built.
 class CProfileBoard : public Node {
 public:
     bool init() override;
 
     /// Refreshes the picture, its frame, the name and the marks of the passes and boosters.
     void setProfileIcon();
+    void showBalances();
 
     /// Whether the pass runs; only then are the days left and the share left, in percent, written.
     bool isFreeSongUse(int& days, float& percent) const;

@@ -11,14 +11,6 @@ namespace {
 constexpr int kChartPassText = 263, kSongPassText = 264;
 constexpr int kFormBoosterText = 265, kAvatarBoosterText = 266, kRpBoosterText = 267;
 
-bool readPass(Pass pass, int& days, float& percent) {
-    const auto left = passTimeLeft(repository().GetUserInfo(), pass);
-    if (!left) return false;
-    days = left->daysShown;
-    percent = left->percentLeft;
-    return true;
-}
-
 /// 0 for a pass that does not run.
 int daysLeft(Pass pass) { return passTimeLeft(repository().GetUserInfo(), pass).value_or(PassTime{}).daysShown; }
 
@@ -40,9 +32,13 @@ void showBalloon(Widget* sender, TouchEvent event, int number, int textId, int d
 
 }  // namespace
 
-bool CProfileBoard::isFreeSongUse(int& days, float& percent) const { return readPass(Pass::AllSongs, days, percent); }
+bool CProfileBoard::isFreeSongUse(int& days, float& percent) const {
+    return readPass(repository().GetUserInfo(), Pass::AllSongs, days, percent);
+}
 
-bool CProfileBoard::isFreeChartUse(int& days, float& percent) const { return readPass(Pass::AllCharts, days, percent); }
+bool CProfileBoard::isFreeChartUse(int& days, float& percent) const {
+    return readPass(repository().GetUserInfo(), Pass::AllCharts, days, percent);
+}
 
 void CProfileBoard::showMarks() {
     int days = 0;

@@ -51,13 +51,7 @@ void CDashboardShop::showNickChangePopup(Widget*) {
 
 // The whole dashboard makes room for the keyboard.
 void CDashboardShop::enterNickResetTextField(TextField*, TextField::Event event) {
-    constexpr int kLiftTag = 100;
-    constexpr float kLift = 120, kLiftSeconds = 0.1f;
-    const bool opened = event == TextField::Event::KeyboardOpened;
-    Node* dashboardLayout = dashboardLayoutOf(*this);
-    if (!dashboardLayout || (!opened && event != TextField::Event::KeyboardClosed)) return;
-    dashboardLayout->stopAction(kLiftTag);
-    dashboardLayout->runAction(act::moveTo(kLiftSeconds, {0, opened ? kLift : 0}), kLiftTag);
+    liftForKeyboard(dashboardLayoutOf(*this), event);
 }
 
 void CDashboardShop::nickResetOkButton(Widget* sender, TouchEvent event) {

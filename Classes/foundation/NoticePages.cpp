@@ -7,13 +7,12 @@
 
 namespace orbit {
 
-PageView* makeNoticePages(int target) {
-    constexpr Size kBannerSize{845, 300};
-    auto* pages = make<PageView>(kBannerSize);
+PageView* makeNoticePages(NoticeTarget target, Size size) {
+    auto* pages = make<PageView>(size);
     pages->setAnchor(kAnchorCentre);
     for (const sNotice& notice : repository().GetNoticeList()) {
         const auto path = downloadPath(fileNameOfUrl(notice.imageUrl));
-        if (notice.target != target || !path || !files::exists(*path)) continue;
+        if (NoticeTarget{notice.target} != target || !path || !files::exists(*path)) continue;
         if (auto* picture = make<Sprite>(*path)) {
             picture->setAnchor({});
             auto* page = make<Panel>(picture->size());

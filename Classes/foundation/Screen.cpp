@@ -86,8 +86,21 @@ void setCaptions(Node* root, std::initializer_list<Caption> captions) {
     for (const auto& [path, textId] : captions) setText(root, path, repository().getLanguageID(textId));
 }
 
+void setTwinCaption(Node* root, const std::string& path, int textId) {
+    setCaptions(root, {{path, textId}, {path + "_0", textId}});
+}
+
 void onTouch(Node* root, std::string_view path, Widget::TouchHandler handler) {
     if (auto* widget = nodeAt<Widget>(root, path)) widget->onTouch(std::move(handler));
+}
+
+void liftForKeyboard(Node* screen, TextField::Event event) {
+    constexpr int kLiftTag = 100;
+    constexpr float kLift = 120, kLiftSeconds = 0.1f;
+    const bool opened = event == TextField::Event::KeyboardOpened;
+    if (!screen || (!opened && event != TextField::Event::KeyboardClosed)) return;
+    screen->stopAction(kLiftTag);
+    screen->runAction(act::moveTo(kLiftSeconds, {0, opened ? kLift : 0}), kLiftTag);
 }
 
 void showTier(Node* holder, std::string_view tier) { showOnly(holder, kTierNames, tier); }
@@ -95,6 +108,21 @@ void showTier(Node* holder, std::string_view tier) { showOnly(holder, kTierNames
 void showTierNumeral(Node* holder, int numeral) {
     int step = 0;
     for (const char* name : {"tier_one", "tier_two", "tier_three"}) setVisible(holder, name, ++step == numeral);
+}
+
+void showSubStep(Node* holder, int numeral) {
+    showOnly(holder, {"rank_1", "rank_2", "rank_3"}, "rank_" + std::to_string(numeral));
+}
+
+// The server counts the matches but does not keep their order, so the wins come first.
+void showSeriesMarks(Node* holder, int plays, int wins) {
+    for (int match = 0; match < std::ssize(kSeriesMarks); ++match) {
+        Node* mark = nodeAt(holder, kSeriesMarks[match]);
+        const bool won = plays > 0 && match < wins;
+        setVisible(mark, "tiercheck_none", !won);
+        setVisible(mark, "tiercheck_o", won);
+        setVisible(mark, "tiercheck_x", !won && match < plays);
+    }
 }
 
 void showRankLetter(Node* holder, float rate) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/ui/Layout.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Widget.h"
 
 namespace orbit {
@@ -47,6 +48,8 @@ struct Caption {
 
 /// Fills texts from the interface language table.
 void setCaptions(Node* root, std::initializer_list<Caption> captions);
+/// A button carries its caption twice: in `path` and in a twin whose name ends in "_0".
+void setTwinCaption(Node* root, const std::string& path, int textId);
 
 void onTouch(Node* root, std::string_view path, Widget::TouchHandler handler);
 
@@ -56,7 +59,17 @@ void onTouch(Node* root, std::string_view path, Owner* owner, void (Owner::*hand
     onTouch(root, path, [=](Widget* sender, TouchEvent event) { (owner->*handler)(sender, event); });
 }
 
+template <class Owner>
+void onClick(Node* root, std::string_view path, Owner* owner, void (Owner::*handler)(Widget*)) {
+    if (auto* widget = nodeAt<Widget>(root, path)) widget->onClick(std::bind_front(handler, owner));
+}
+
+/// Keeps the fields of `screen` clear of an on-screen keyboard while that is open.
+void liftForKeyboard(Node* screen, TextField::Event event);
+
 // --- Badges: nodes that hold one picture for each variant
+
+inline constexpr std::array kSeriesMarks{"battle_progress_1st", "battle_progress_2nd", "battle_progress_3rd"};
 
 /// Hides the children that `names` lists, except the one called `shown`.
 template <class Names = std::initializer_list<std::string_view>>
@@ -68,6 +81,10 @@ void showOnly(Node* holder, const Names& names, std::string_view shown) {
 void showTier(Node* holder, std::string_view tier);
 /// Among "tier_one" to "tier_three"; 0 shows none.
 void showTierNumeral(Node* holder, int numeral);
+/// The same among "rank_1" to "rank_3".
+void showSubStep(Node* holder, int numeral);
+/// Marks the matches of a promotion series, "battle_progress_1st" to "battle_progress_3rd", as won, lost or to come.
+void showSeriesMarks(Node* holder, int plays, int wins);
 /// Among "rank_aaa" to "rank_d", by accuracy in percent.
 void showRankLetter(Node* holder, float rate);
 

@@ -128,7 +128,7 @@ void CNewLogin::touchButton(Widget* sender, TouchEvent event) {
 
 void CNewLogin::onKeyReleased(Key key) {
     if (key != Key::Back) return;
-    if (m_pSystemPopup && m_pSystemPopup->isVisible()) return systemPopupOk(nullptr, TouchEvent::Ended);
+    if (m_pSystemPopup.isShown()) return systemPopupOk(nullptr, TouchEvent::Ended);
     if (m_emailEntry.isOpen()) return EmailCancel(nullptr, TouchEvent::Ended);
     if (m_nameCheck.isOpen()) return nickNameCheckCancel(nullptr, TouchEvent::Ended);
     if (m_nameEntry.isOpen()) return enterNickNameCancel(nullptr, TouchEvent::Ended);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foundation/Nickname.h"
+#include "foundation/PopupParts.h"
+#include "foundation/Screen.h"
 #include "login/SignInScene.h"
 #include "login/SignUpPopup.h"
 
@@ -61,7 +63,7 @@ public:
     void showNameEnter();
     void enterNickNameOk(Widget* sender, TouchEvent event);
     void enterNickNameCancel(Widget* sender, TouchEvent event);
-    void enterNickNameTouch(TextField*, TextField::Event event) { liftForKeyboard(event); }
+    void enterNickNameTouch(TextField*, TextField::Event event) { liftForKeyboard(this, event); }
     static NicknameVerdict Check_Filter_Name(const char* name, int min, int max) {
         return checkNickname(name, min, max);
     }
@@ -73,7 +75,7 @@ public:
     void showEnterEmail();
     void EmailOk(Widget* sender, TouchEvent event);
     void EmailCancel(Widget* sender, TouchEvent event);
-    void enterEmailTouch(TextField*, TextField::Event event) { liftForKeyboard(event); }
+    void enterEmailTouch(TextField*, TextField::Event event) { liftForKeyboard(this, event); }
     static bool IsAvailableEMail(const std::string& address);
 
     void showSystemPopup(const std::string& text, const std::string& header);
@@ -118,7 +120,8 @@ private:
 
     LoginType m_nLoginType = kGuest;
     Node* m_pLoginMain = nullptr;
-    Node* m_pSystemPopup = nullptr;
+    /// Above the sign-up's popups, also those that are built later.
+    SystemPopup m_pSystemPopup{*this, SignUpPopup::kZ + 1, std::bind_front(&CNewLogin::systemPopupOk, this)};
     std::string m_strServiceId;
     std::string m_strNickName;
     std::string m_strEMail;

@@ -66,15 +66,6 @@ void CSignInScene::offerRetry() {
 
 void CSignInScene::withdrawRetry() { removeChild(kRetryName); }
 
-void CSignInScene::liftForKeyboard(TextField::Event event) {
-    constexpr int kLiftTag = 100;
-    constexpr float kLift = 120, kLiftSeconds = 0.1f;
-    const bool opened = event == TextField::Event::KeyboardOpened;
-    if (!opened && event != TextField::Event::KeyboardClosed) return;
-    stopAction(kLiftTag);
-    runAction(act::moveTo(kLiftSeconds, {0, opened ? kLift : 0}), kLiftTag);
-}
-
 void CSignInScene::registerDevice() {
     CNetworkManager::getInstance()->sendDevice(repository().GetOS(), repository().GetVersion());
 }

@@ -40,9 +40,6 @@ protected:
     void offerRetry();
     void withdrawRetry();
 
-    /// Keeps the fields clear of an on-screen keyboard.
-    void liftForKeyboard(TextField::Event event);
-
     static void registerDevice();
     static void showBlockedMessage();
     static void showConnectError();

@@ -1,5 +1,6 @@
 #include "login/SignUpPopup.h"
 
+#include "foundation/PopupParts.h"
 #include "foundation/Screen.h"
 #include "foundation/UiEffect.h"
 #include "platform/ui/Layout.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr FrameRange kOpeningFrames{0, 31};
 constexpr float kHideDelay = 0.66f;
-constexpr int kHideTag = 1;
 
 }  // namespace
 
@@ -26,22 +26,17 @@ void SignUpPopup::destroy() {
 }
 
 void SignUpPopup::open() {
-    Node* popup = node();
-    if (!popup) return;
+    if (!node()) return;
     setOpen(true);
-    popup->stopAction(kHideTag);
-    popup->setVisible(true);
+    openKeptPopup(node(), m_design.layout, kOpeningFrames);
     resetButtons();
-    playFrames(popup, m_design.layout, kOpeningFrames);
 }
 
 void SignUpPopup::close(std::function<void()> then) {
     if (!m_open) return;
     setOpen(false);
-    playFrames(node(), m_design.layout, kClosing);
-    std::vector<Action> steps{act::delay(kHideDelay), act::hide()};
-    if (then) steps.push_back(act::call(std::move(then)));
-    node()->runAction(act::sequence(std::move(steps)), kHideTag);
+    hideKeptPopup(node(), m_design.layout, kHideDelay, kClosing);
+    if (then) node()->after(kHideDelay, std::move(then));
 }
 
 void SignUpPopup::setOpen(bool open) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Screen.h"
 #include "login/SignInScene.h"
 
 namespace orbit {
@@ -50,7 +51,7 @@ public:
     void OnForgotPasswordButton(Widget*, TouchEvent) {}
     void OnCancelButton(Widget* sender, TouchEvent event);
     void OnConfirmButton(Widget* sender, TouchEvent event);
-    void OnTextFiledTouch(TextField*, TextField::Event event) { liftForKeyboard(event); }
+    void OnTextFiledTouch(TextField*, TextField::Event event) { liftForKeyboard(this, event); }
 
     void OnLoginSuccess(std::string, int, int, int, int, int, int, std::string, int, int, int, int, double, int, int,
                         int, ConfigMap, std::vector<sConfigGrade>, std::vector<sMyChartInfo>, std::vector<sAvatarInven>,

@@ -21,6 +21,18 @@ void equipAward(const sAvatarInven& card) {
 
 void addForm(int amount) { repository().SetUserInfoForm(addClamped(repository().GetUserInfo().form, amount)); }
 
+// Not every server tells these after a play; then they stay as they were at the sign-in.
+void storeCareer(const Json::Value& career) {
+    CInfoRepository& store = repository();
+    const sUserInfo user = store.GetUserInfo();
+    store.SetUserInfoPlayCount(json::integer(career, "playcount", user.playcount));
+    store.SetUserInfoPlayTime(json::number(career, "playtime", user.playtime));
+    store.SetUserInfoFullComboCount(json::integer(career, "fullcombocount", user.fullcombocount));
+    store.SetUserInfoCompletion(json::integer(career, "completion", user.completion));
+    store.SetUserInfoScore(json::integer(career, "score", user.score));
+    store.SetUserInfoRank(json::integer(career, "rank", user.rank));
+}
+
 void storeBattleResult(const sMatingEndData& mine, int rank, const std::optional<sAvatarInven>& award) {
     CInfoRepository& store = repository();
     store.SetUserInfoExp(mine.rp);
@@ -68,6 +80,7 @@ void CNetworkManager::recvGameEnd(HttpClient*, const HttpResponse* response) {
     const int equipped = store.GetUserInfo().user_avatar;
     store.SetUserInfoAvatarInvenExp(equipped, addClamped(store.GetUserInfoAvatarInvenExp(equipped), addoperation));
     store.SetUserInfoPlayCount(playcount);
+    storeCareer(reply->member("career"));
     store.SetChartMyRankData(m_playChartIndex, play.perfect, play.great, play.good, play.miss, play.score, play.rate,
                              json::integer(reply->body, "rank", playcount));
     listener().OnGameEndSuccess(reply->flag("first_exp"), addoperation, addform, play.perfect, play.great, play.good,
@@ -118,6 +131,7 @@ void CNetworkManager::recvGameMatingComplate(HttpClient*, const HttpResponse* re
     const sMatingEndData rival = wire::readBattleResult(reply->member("you"));
     std::optional<sAvatarInven> award = wire::readAward(reply->body, "my_avatar");
     storeBattleResult(mine, json::integer(reply->member("my"), "rank", kBattleRankUnknown), award);
+    storeCareer(reply->member("career"));
     listener().OnGamePlayMatingGameScore(reply->flag("win"), mine, rival, award ? &*award : nullptr);
 }
 

@@ -37,6 +37,14 @@ std::optional<PassTime> passTimeLeft(const sUserInfo& user, Pass pass) {
                     .percentLeft = static_cast<float>(share * 100)};
 }
 
+bool readPass(const sUserInfo& user, Pass pass, int& days, float& percent) {
+    const auto left = passTimeLeft(user, pass);
+    if (!left) return false;
+    days = left->daysShown;
+    percent = left->percentLeft;
+    return true;
+}
+
 bool passCovers(const sUserInfo& user, const sChartInfo& chart) {
     if (passTimeLeft(user, Pass::AllCharts)) return true;
     return passTimeLeft(user, Pass::AllSongs) && difficultyOf(chart) != Difficulty::Extra;

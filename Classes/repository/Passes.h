@@ -23,6 +23,9 @@ struct PassTime {
 /// Nothing unless the pass ends after "nowday": only the server's clock counts. An unreadable date ends the pass.
 std::optional<PassTime> passTimeLeft(const sUserInfo& user, Pass pass);
 
+/// Whether the pass runs; only then are the days to show and the percentage left written.
+bool readPass(const sUserInfo& user, Pass pass, int& days, float& percent);
+
 /// The all-charts pass covers everything, the all-songs pass everything but EXTRA charts.
 bool passCovers(const sUserInfo& user, const sChartInfo& chart);
 

@@ -29,6 +29,9 @@ struct Tier {
     std::string iconFile() const;
 };
 
+/// A ranked player whose points have reached another step is in a series, which decides whether the step follows.
+inline bool isAtTierBorder(int rp, int firstRp) { return rp != firstRp && rp % kPointsPerSubStep == 0; }
+
 /// Looks the rating up in the server's tier table.
 Tier tierOf(int rating);
 

@@ -3,6 +3,7 @@
 // What the files of music selection share.
 
 #include "foundation/GameOption.h"
+#include "foundation/PopupParts.h"
 #include "foundation/Screen.h"
 #include "foundation/UiEffect.h"
 #include "network/NetworkManager.h"
@@ -40,17 +41,9 @@ inline Action fadeInAfter(float delay) {
     return act::sequence({act::fadeOut(0), act::show(), act::delay(delay), act::fadeIn(0.2f)});
 }
 
-/// Gives a popup's button its look and sound for the event, and tells whether the button was released.
-inline bool isPopupAnswer(Widget* button, TouchEvent event, const std::string& effect) {
-    CUiEffect::play(event, button, effect);
-    if (event == TouchEvent::Ended) options().playSound(Sound::DashboardMenu);
-    return event == TouchEvent::Ended;
-}
-
-/// A popup's button carries its caption twice: in `label` and in a twin whose name ends in "_0".
 inline void setUpPopupButton(Node* button, const std::string& label, int textId, const std::string& effect,
                              Widget::TouchHandler handler) {
-    setCaptions(button, {{label, textId}, {label + "_0", textId}});
+    setTwinCaption(button, label, textId);
     onTouch(button, "", std::move(handler));
     setEnabled(button, "", true);
     CUiEffect::touchCancel(button, effect);

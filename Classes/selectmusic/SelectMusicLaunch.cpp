@@ -57,6 +57,11 @@ void CSelectMusicScene::OnLaunchButton(Widget* sender, TouchEvent event) {
 void CSelectMusicScene::OnSingleButton(Widget* sender, TouchEvent event) {
     if (event != TouchEvent::Began || !isChartChosen()) return;
     sender->setEnabled(false);
+    if (!std::exchange(m_bLaunchStarted, true)) onPreListenFinished();
+    orbit::setVisible(this, "HeaderBar", false);
+    // The server accepts no result of a play that it has not been told of.
+    m_bSkipMating = true;
+    if (!std::exchange(m_bGamePlaySent, true)) network().sendGamePlay(m_nPlayChartIdx);
     playAlone();
 }
 

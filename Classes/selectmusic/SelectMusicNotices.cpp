@@ -1,9 +1,7 @@
 // The notice panel, and the ticker of push messages.
 
+#include "foundation/NoticePages.h"
 #include "platform/core/Browser.h"
-#include "platform/core/Files.h"
-#include "platform/scene/Sprite.h"
-#include "repository/ServerFiles.h"
 #include "selectmusic/SelectMusicCommon.h"
 
 namespace orbit {
@@ -12,29 +10,17 @@ using namespace selectmusic;
 
 namespace {
 
-constexpr int kNoticeTarget = 1;
 constexpr int kNoticePanelZ = 2, kPagesZ = 100, kTickerZ = 14;
 constexpr int kWelcomeText = 5101;
 constexpr Vec2 kTickerPosition{1136, 570};
 constexpr float kTickerSeconds = 15, kTickerFade = 1;
 
-/// Null when the picture was not downloaded.
-Panel* makeNoticePage(const sNotice& notice) {
-    const auto path = downloadPath(fileNameOfUrl(notice.imageUrl));
-    Sprite* picture = path && files::exists(*path) ? make<Sprite>(*path) : nullptr;
-    if (!picture) return nullptr;
-    auto* page = make<Panel>(picture->size());
-    page->addChild(picture)->setAnchor({});
-    picture->runAction(fadeInAfter(0.4f));
-    return page;
-}
-
-PageView* makeNoticePages(const Node& place) {
-    auto* pages = make<PageView>(place.size());
+PageView* makePagesFor(const Node& place) {
+    PageView* pages = makeNoticePages(NoticeTarget::MusicSelection, place.size());
     pages->setAnchor(place.anchor());
     pages->setPosition(place.position());
-    for (const sNotice& notice : repository().GetNoticeList()) {
-        if (notice.target == kNoticeTarget) pages->addChild(makeNoticePage(notice));
+    for (const Node* page : pages->children()) {
+        for (Node* picture : page->children()) picture->runAction(fadeInAfter(0.4f));
     }
     return pages;
 }
@@ -49,7 +35,7 @@ void CSelectMusicScene::buildNoticePanel() {
     setCaptions(panel, {{"welcome_text", kWelcomeText}});
     onTouch(panel, "button_twitter", this, &CSelectMusicScene::goTwitter);
     if (Node* place = panel->findChild("event_panel")) {
-        panel->addChild(makeNoticePages(*place), kPagesZ, "NoticePages");
+        panel->addChild(makePagesFor(*place), kPagesZ, "NoticePages");
         place->removeFromParent();
     }
     later(0.6f, &CSelectMusicScene::TwitterButtonAnimation);

@@ -20,12 +20,6 @@ bool readTime(Pass pass, int& days, int& hours, int& minutes, int& seconds) {
     return left.has_value();
 }
 
-bool readShare(Pass pass, int& days, float& share) {
-    const auto left = timeLeft(pass);
-    if (left) std::tie(days, share) = std::tie(left->daysShown, left->percentLeft);
-    return left.has_value();
-}
-
 std::string timeLeftText(const PassTime& left) {
     if (left.daysShown > 1) return repository().getLanguageID(kDaysLeftText, left.daysShown);
     return repository().getLanguageID(kHoursLeftText, std::to_string(left.hours), std::to_string(left.minutes));
@@ -41,9 +35,13 @@ bool CSelectMusicScene::isFreeChartUseTime(int& days, int& hours, int& minutes, 
     return readTime(Pass::AllCharts, days, hours, minutes, seconds);
 }
 
-bool CSelectMusicScene::isFreeSongUse(int& days, float& share) { return readShare(Pass::AllSongs, days, share); }
+bool CSelectMusicScene::isFreeSongUse(int& days, float& share) {
+    return readPass(repository().GetUserInfo(), Pass::AllSongs, days, share);
+}
 
-bool CSelectMusicScene::isFreeChartUse(int& days, float& share) { return readShare(Pass::AllCharts, days, share); }
+bool CSelectMusicScene::isFreeChartUse(int& days, float& share) {
+    return readPass(repository().GetUserInfo(), Pass::AllCharts, days, share);
+}
 
 bool CSelectMusicScene::isChartFreePlay(const sChartInfo& chart) {
     return passCovers(repository().GetUserInfo(), chart);

@@ -22,7 +22,7 @@ std::string rateText(float rate) { return format("%.1f%%", CSelectMusicScene::dr
 void showStanding(Node* line, int rating) {
     const Tier tier = tierOf(rating);
     showTier(nodeAt(line, "RP_icon"), tier.name);
-    showOnly(nodeAt(line, "RP_numb"), {"rank_1", "rank_2", "rank_3"}, format("rank_%d", tier.numeral(rating)));
+    showSubStep(nodeAt(line, "RP_numb"), tier.numeral(rating));
 }
 
 void showAvatar(Node* line, int avatar, int grade) {

@@ -42,9 +42,7 @@ void CSelectMusicScene::buildSongPanel() {
                         {"ZDlock/method_label", 5114},
                         {"LockNode/prerequisite_text", 5115},
                         {"EmptyNode/text", 5116}});
-    if (auto* favorite = nodeAt<Widget>(panel, "favorite_button")) {
-        favorite->onClick(std::bind_front(&CSelectMusicScene::clickFavorit, this));
-    }
+    onClick(panel, "favorite_button", this, &CSelectMusicScene::clickFavorit);
     if (auto* charts = nodeAt<ListView>(panel, "LevelNode/LevelListView")) {
         charts->onSelect(std::bind_front(&CSelectMusicScene::OnChartList, this));
     }

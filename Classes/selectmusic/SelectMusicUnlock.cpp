@@ -16,7 +16,7 @@ constexpr auto kOfferLayout = "Chart_popup.csb", kOffer = "UnlockZdPopup";
 constexpr auto kReceiptLayout = "Chart_confirm.csb", kReceipt = "UnlockZdPopupConfirm";
 constexpr auto kPurchaseEffect = "chart_purchase_fx.csb", kCancelEffect = "chart_cancel_fx.csb";
 constexpr auto kZdButton = "ZDlock/unlock_zd_button", kFormButton = "LockNode/unlock_form_button";
-constexpr int kPurchaseText = 147, kCancelText = 148;
+constexpr int kPurchaseText = 147, kDeclineText = 148;
 
 constexpr auto kChargeTimer = "charge";
 constexpr float kEveryFrame = 0.001f, kChargePerSecond = 200;
@@ -56,7 +56,7 @@ void CSelectMusicScene::OnUnlockZdButton(Widget* sender, TouchEvent event) {
     }
     setUpPopupButton(nodeAt(popup, "Button_purchase"), "purchase_fx/purchase_text", kPurchaseText, kPurchaseEffect,
                      std::bind_front(&CSelectMusicScene::UnlockZdPopupOk, this));
-    setUpPopupButton(nodeAt(popup, "Button_cancel"), "cancel_fx/cancel_text", kCancelText, kCancelEffect,
+    setUpPopupButton(nodeAt(popup, "Button_cancel"), "cancel_fx/cancel_text", kDeclineText, kCancelEffect,
                      std::bind_front(&CSelectMusicScene::UnlockZdPopupCancel, this));
 }
 

@@ -1,4 +1,5 @@
 #include "server/commands/Commands.h"
+#include "server/commands/Profile.h"
 #include "server/store/Plays.h"
 
 namespace server {
@@ -27,6 +28,7 @@ Json::Value endPlay(Call& call) {
     Json::Value reply = describePlay(call.db, player.id(), chart, score, rewards);
     reply["maxscore"] = score.possible;
     reply["playcount"] = player.record()["playcount"];
+    reply["career"] = career(call.db, player);
     reply["first_exp"] = rewards.firstClear ? 1 : 0;
     reply["avatar"] = describeNewCard(call.content, rewards);
     return reply;
@@ -50,7 +52,12 @@ Json::Value cancelBattle(Call& call) {
     return object();
 }
 
-Json::Value collectBattleResult(Call& call) { return call.game.lobby.collectResult(call.player().id()); }
+Json::Value collectBattleResult(Call& call) {
+    const Player player = call.player();
+    Json::Value reply = call.game.lobby.collectResult(player.id());
+    reply["career"] = career(call.db, player);
+    return reply;
+}
 
 }  // namespace
 

@@ -7,15 +7,14 @@ namespace {
 
 Json::Value account(Database& db, const Player& player) {
     Json::Value row = db.row(R"(
-        SELECT uuid, nick, zd, form, ticket, user_avatar, rp, first_rp, up_play, up_win, win, lose, score, playcount,
-               playtime, fullcombocount, completion, freestart, freesong, freechart, datetime('now') AS nowday,
-               1 + (SELECT count(*) FROM players WHERE (rp, score) > (me.rp, me.score)) AS rank
-        FROM players AS me WHERE id = ?)",
+        SELECT uuid, nick, zd, form, ticket, user_avatar, rp, first_rp, up_play, up_win, win, lose,
+               freestart, freesong, freechart, datetime('now') AS nowday
+        FROM players WHERE id = ?)",
                              player.id());
     for (const char* service : kServices) {
         row[service] = db.value("SELECT 1 FROM links WHERE player = ? AND service = ?", player.id(), service).asBool();
     }
-    return row;
+    return merged(row, career(db, player));
 }
 
 Json::Value paidCharts(const Call& call, const Player& player) {
@@ -54,6 +53,14 @@ Json::Value notices(const Call& call) {
 }
 
 }  // namespace
+
+Json::Value career(Database& db, const Player& player) {
+    return db.row(R"(
+        SELECT score, playcount, playtime, fullcombocount, completion,
+               1 + (SELECT count(*) FROM players WHERE (rp, score) > (me.rp, me.score)) AS rank
+        FROM players AS me WHERE id = ?)",
+                  player.id());
+}
 
 Json::Value signIn(Call& call, const Player& player) {
     call.openSession(player);

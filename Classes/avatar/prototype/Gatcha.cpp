@@ -24,20 +24,16 @@ bool CGatcha::init() {
     for (Node* waiting : std::array<Node*, 3>{m_startMessage, m_progress, m_purchasePopup}) waiting->setVisible(false);
     offer(Choice::None);
 
-    onClick(m_root, kRetry, &CGatcha::buttonYes);
-    onClick(m_root, kPickup, &CGatcha::buttonNo);
-    onClick(m_root, kFinalPickup, &CGatcha::buttonNo);
-    onClick(m_generatorLayer, "button_zd_gen", &CGatcha::buttonZd);
-    onClick(m_generatorLayer, "button_point_gen", &CGatcha::buttonPoint);
-    onClick(m_purchasePopup, "button_purchase", &CGatcha::buttonPurcharge);
-    onClick(m_purchasePopup, "button_cancel", &CGatcha::buttonPurchargeCancel);
+    onClick(m_root, kRetry, this, &CGatcha::buttonYes);
+    onClick(m_root, kPickup, this, &CGatcha::buttonNo);
+    onClick(m_root, kFinalPickup, this, &CGatcha::buttonNo);
+    onClick(m_generatorLayer, "button_zd_gen", this, &CGatcha::buttonZd);
+    onClick(m_generatorLayer, "button_point_gen", this, &CGatcha::buttonPoint);
+    onClick(m_purchasePopup, "button_purchase", this, &CGatcha::buttonPurcharge);
+    onClick(m_purchasePopup, "button_cancel", this, &CGatcha::buttonPurchargeCancel);
     m_taps = input::listen(
         *this, {.began = [](const orbit::Touch&) { return true; }, .ended = [this](const orbit::Touch&) { Touch(); }});
     return true;
-}
-
-void CGatcha::onClick(Node* root, std::string_view path, void (CGatcha::*handler)(Widget*)) {
-    if (auto* button = nodeAt<Widget>(root, path)) button->onClick(std::bind_front(handler, this));
 }
 
 void CGatcha::offer(Choice choice) {

@@ -32,7 +32,6 @@ private:
     enum class State { Idle = 0, Rolling = 1, Ending = 2, Settled = 3 };
     enum class Choice { None, TakeOrRetry, Take };
 
-    void onClick(Node* root, std::string_view path, void (CGatcha::*handler)(Widget*));
     void offer(Choice choice);
     void closeSelection();
 

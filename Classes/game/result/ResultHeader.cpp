@@ -8,20 +8,11 @@
 namespace orbit {
 namespace {
 
-constexpr std::array kSeriesSlots{"battle_progress_1st", "battle_progress_2nd", "battle_progress_3rd"};
 constexpr int kMineText = 4163, kRivalText = 4164, kRemainingText = 4165;
 
-/// The server counts the matches but does not keep their order, so the wins come first.
 void showSeries(Node* series, const result::Standing& standing) {
-    for (int match = 0; const char* name : kSeriesSlots) {
-        Node* slot = nodeAt(series, name);
-        const bool won = standing.plays > 0 && match < standing.wins;
-        setVisible(slot, "tiercheck_none", !won);
-        setVisible(slot, "tiercheck_o", won);
-        setVisible(slot, "tiercheck_x", !won && match < standing.plays);
-        ++match;
-    }
-    setText(series, "remain_numb", std::to_string(std::ssize(kSeriesSlots) - standing.plays));
+    showSeriesMarks(series, standing.plays, standing.wins);
+    setText(series, "remain_numb", std::to_string(std::ssize(kSeriesMarks) - standing.plays));
 }
 
 void showProgress(Node* progress, const result::Standing& standing, const std::string& change) {

@@ -50,7 +50,7 @@ Face faceFor(const Summary& play, bool bestIsFullCombo) {
     return play.rate == 0 ? kFaceSpecial : kFaceSad;
 }
 
-bool Standing::isInSeries() const { return rp != firstRp && rp % kPointsPerSubStep == 0; }
+bool Standing::isInSeries() const { return isAtTierBorder(rp, firstRp); }
 
 int Standing::shownPoints() const { return rp < 0 ? wins * kPointsPerPlacementWin : rp; }
 
