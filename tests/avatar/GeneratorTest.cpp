@@ -193,6 +193,18 @@ TEST_F(Generator, ARefusedPickRevealsTheCardThatThePlayerOwns) {
     expectRevealsStoredCard();
 }
 
+TEST_F(Generator, ATouchBringsTheReelToRestSooner) {
+    open("Button_generator");
+    openPopup();
+    game.press("GeneratePopup/button_purchase");
+    ASSERT_TRUE(game.await("gacha_overlay"));
+    game.run(0.5f);
+    EXPECT_EQ(CMovingNode::getMoveSpeed(), CMovingNode::kFullSpeed);
+    dashboard().getGen()->Touch();
+    game.run(3);
+    EXPECT_EQ(shownCards().size(), 4u);
+}
+
 TEST_F(Generator, TheBagGivesEveryCandidateBeforeItRepeatsOne) {
     CGatchaMain& board = *make<CGatchaMain>();
     for (int round = 0; round < 2; ++round) {

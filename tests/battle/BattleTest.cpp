@@ -64,6 +64,10 @@ TEST_F(TwoGames, MeetPlayAndGetOppositeResults) {
         EXPECT_EQ(each->game().tell("boxes"), "[]");
         EXPECT_EQ(each->game().tell("missing"), "[]");
     }
+    bob.press("dashboard_button");
+    bob.awaitScene("DashBoard");
+    EXPECT_EQ(bob.text("played_tunes"), stored(bob, "playcount"));
+    EXPECT_EQ(bob.text("total_score"), bobsScore);
 }
 
 TEST_F(TwoGames, AWinBelowSeventyPercentIsADefeatForBoth) {

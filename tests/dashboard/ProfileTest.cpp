@@ -3,6 +3,8 @@
 #include "platform/core/Settings.h"
 #include "platform/social/GameServices.h"
 #include "tests/dashboard/Fixture.h"
+#include "tests/support/AutoPlayer.h"
+#include "tests/support/Selection.h"
 
 namespace orbit::test {
 namespace {
@@ -64,6 +66,25 @@ TEST_F(Profile, ShowsTheStatisticsAndCountsTheBalancesUp) {
     EXPECT_LT(std::stoi(game.text("form/number")), 30000);
     game.run(1);
     EXPECT_EQ(game.text("form/number") + " " + game.text("zd/number"), "30000 10000");
+}
+
+TEST_F(Profile, KeepsUpWithAPurchase) {
+    enter();
+    for (const char* step : {"Button_shop", "button_render", "item_13/button", "button_purchase"}) press(step);
+    takeMessage();
+    press("Button_profile");
+    EXPECT_EQ(game.text("form/number") + " " + game.text("zd/number"), "32100 9950");
+}
+
+TEST_F(Profile, KeepsUpWithAPlay) {
+    game.show(routes::makeMusicSelectScene());
+    startSinglePlay(game, "First Light", 101);
+    ASSERT_TRUE(AutoPlayer(game, 101).playToEnd());
+    ASSERT_TRUE(game.awaitScene("ResultScene"));
+    enter();
+    EXPECT_EQ(game.text("completion") + " " + game.text("fc_count"), "1/1 1");
+    EXPECT_EQ(game.text("total_score"), game.sql("SELECT score FROM plays"));
+    EXPECT_NE(game.text("playtime"), "0:0");
 }
 
 TEST_F(Profile, TheAllChartsPassTakesThePlaceOfTheAllSongsPass) {

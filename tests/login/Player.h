@@ -35,6 +35,17 @@ public:
         show(routes::makeTitleScene());
     }
 
+    /// From music selection to the title, by way of the dashboard.
+    void logOut() {
+        finishTutorials();
+        press("dashboard_button");
+        ASSERT_TRUE(awaitScene("DashBoard"));
+        finishTutorials();
+        press("Button_logout");
+        press("LogoutPopup/button_ok");
+        ASSERT_TRUE(awaitScene("StartScene"));
+    }
+
     void fill(const std::string& field, const std::string& words) {
         press(field);
         ASSERT_TRUE(type(words));

@@ -43,14 +43,15 @@ TEST_P(Providers, OpenAnAccountThatCanBeSignedIntoAgainAndLogNoToken) {
     EXPECT_TRUE(repository().GetUserInfo().*GetParam().linked);
     const std::string account = repository().GetUUID();
 
-    game.forgetAccount();
+    game.logOut();
+    EXPECT_FALSE(social::Facebook::get().isLoggedIn());
     game.openLogin();
     game.press(GetParam().button);
     game.allow("Ada & 별");
     game.expectMusicSelectionAs("Vega");
     EXPECT_EQ(repository().GetUUID(), account);
 
-    game.forgetAccount();
+    game.logOut();
     game.openLogin();
     game.press(GetParam().button);
     game.allow("Someone else");
@@ -101,6 +102,31 @@ TEST(GameServices, SignInWithoutATapAndSuggestTheirName) {
     game.press("CheckName/02_yes");
     game.expectMusicSelectionAs("Deneb");
     EXPECT_TRUE(repository().GetUserInfo().google);
+}
+
+TEST(OtherAnswers, GameCenterAndAFacebookProfileOpenAccountsToo) {
+    Player game;
+    game.openLogin();
+    game.skipTutorials();
+    game.login().gamecenterCallback("Altair", "null");
+    EXPECT_EQ(game.text("system_text"), "Wrong. GameCenter. Please try again.");
+    game.press("SystemPopup/button_ok");
+    game.run(0.5f);
+
+    game.login().gamecenterCallback("Altair", "a1");
+    game.press("EnterName/02_yes");
+    game.press("CheckName/02_yes");
+    game.expectMusicSelectionAs("Altair");
+    EXPECT_TRUE(repository().GetUserInfo().apple);
+
+    game.logOut();
+    game.openLogin();
+    game.login().facebookCallback("Error : network error");
+    game.expectButtonsWork();
+    game.login().facebookCallback(R"({"id": "f1"})");
+    game.signUp("Mira");
+    game.expectMusicSelectionAs("Mira");
+    EXPECT_TRUE(repository().GetUserInfo().facebook);
 }
 
 /// The web clients by themselves, in an empty scene.

@@ -68,6 +68,25 @@ TEST(Title, AnUnknownAccountLeadsToTheLoginScene) {
     EXPECT_THAT(shownMessages(), ElementsAre(Message{"Quick Login Faild!", "Faild"}));
 }
 
+TEST(Title, EveryKindOfRefusalSaysWhyAndAQuickOneLeadsToTheLoginScene) {
+    const std::tuple<void (CStartScene::*)(), Message, std::string> refusals[] = {
+        {&CStartScene::OnQuickFaildReset, {"Server Connect Error!", "Error"}, "NewLogin"},
+        {&CStartScene::OnQuickFaildDevice, {"Quick Login Faild!", "Faild"}, "NewLogin"},
+        {&CStartScene::OnLoginFaildReset, {"Server Connect Error!", "Error"}, "StartScene"},
+        {&CStartScene::OnLoginFaildDevice, {"Login Faild!", "Error"}, "StartScene"},
+    };
+    Player game;
+    for (const auto& [refuse, message, scene] : refusals) {
+        auto* title = make<CStartScene>();
+        game.show(title);
+        (title->*refuse)();
+        game.press("MessageBox/OK");
+        game.run(0.5f);
+        EXPECT_EQ(shownMessages().back(), message);
+        EXPECT_EQ(game.scene(), scene);
+    }
+}
+
 TEST(Title, AnUnreachableServerIsReportedAndCanBeTriedAgain) {
     Player game({.server = "127.0.0.1:" + std::to_string(kDeadPort)});
     game.press("MessageBox/OK");

@@ -2,8 +2,10 @@
 
 #include "foundation/Screen.h"
 #include "foundation/app/Inspection.h"
+#include "gamedata/GameData.h"
 #include "platform/core/Files.h"
 #include "platform/scene/Director.h"
+#include "platform/ui/MessageBox.h"
 #include "repository/InfoRepository.h"
 #include "selectmusic/prototype/BattleMatchLayer.h"
 #include "tests/support/Game.h"
@@ -23,6 +25,7 @@ protected:
 
 TEST_F(Unreached, TheMatchingSceneRevealsARivalShowsTheSongAndStartsThePlay) {
     game.signIn();
+    CGameData::get()->SetPlaySongInfo("First Light", 101);
     open("CBattleMatchScene");
     game.run(2.4f);
     EXPECT_EQ(game.text("FileNode_1/player_02_rp"), "RP 0");
@@ -31,6 +34,20 @@ TEST_F(Unreached, TheMatchingSceneRevealsARivalShowsTheSongAndStartsThePlay) {
     game.run(4);
     EXPECT_EQ(game.node("FileNode_1"), nullptr);
     EXPECT_TRUE(game.isShown("now_playing"));
+    EXPECT_TRUE(game.awaitScene("GameScene", 3));
+    game.run(1);
+    EXPECT_NE(game.node("NoteField"), nullptr);
+}
+
+TEST_F(Unreached, TheMatchingSceneWithoutASongEndsInMusicSelection) {
+    game.signIn();
+    game.skipTutorials();
+    open("CBattleMatchScene");
+    ASSERT_TRUE(game.awaitScene("MusicSelectScene", 12));
+    EXPECT_EQ(shownMessages().size(), 1u);
+    game.press("MessageBox/OK");
+    game.press("AllSongs/Button");
+    EXPECT_TRUE(game.await("SelectMusicList"));
 }
 
 TEST_F(Unreached, TheMatchingLayerBurstsBreaksApartAndTakesOnlyItsOwnListenerAlong) {

@@ -1,5 +1,7 @@
+#include "foundation/GameOption.h"
 #include "repository/ChartAccess.h"
 #include "tests/selectmusic/Fixture.h"
+#include "tests/support/Process.h"
 
 namespace orbit::test {
 namespace {
@@ -72,6 +74,33 @@ TEST_F(Unlocking, ZdIsPaidThroughThePopups) {
     EXPECT_FALSE(isEnabled("unlock_zd_button"));
 }
 
+TEST_F(Unlocking, BothKindsOfPaymentSurviveARestart) {
+    enter();
+    chooseSong(game, "First Light", 103);
+    for (const float seconds : {0.5f, 3.f}) hold(seconds);
+    enter();
+    chooseSong(game, "Lunar Tide", 203);
+    for (const char* step : {"unlock_zd_button", "Button_purchase", "UnlockZdPopupConfirm/Button_yes"}) press(step);
+
+    CGameOption::getInstance()->fileSave();
+    // On a copy, since this game still holds its folder.
+    const TempFolder copy;
+    std::filesystem::copy(game.dataFolder(), copy.path(), std::filesystem::copy_options::recursive);
+    GameProcess again({"--data", copy.path()});
+    for (const char* command :
+         {"run 4", "tap CircleStart", "await-scene MusicSelectScene 10", "run 1", "tap AllSongs/Button", "run 1"}) {
+        again.tell(command);
+    }
+    EXPECT_EQ(again.text("FormText") + " " + again.text("ZdText"), "29700 9980");
+    for (const auto& [song, chart] : {std::pair{"First Light", "Chart103"}, {"Lunar Tide", "Chart203"}}) {
+        for (const std::string& path : {std::string("SelectMusicList/") + song, std::string(chart)}) {
+            again.tell("tap " + path);
+            again.tell("run 0.5");
+        }
+        EXPECT_TRUE(again.tree("ScoreNode")["visible"].asBool()) << song;
+    }
+}
+
 TEST_F(Unlocking, TrialPlaysAndPassesOpenCharts) {
     game.sql("UPDATE players SET playcount = 2");
     enter();
@@ -86,6 +115,13 @@ TEST_F(Unlocking, TrialPlaysAndPassesOpenCharts) {
     auto* membership = game.node<Widget>("selectmusic_membership_song_node/button");
     CSelectMusicScene::m_pGlobalThis->showMembershipBalloonSong(membership, TouchEvent::Began);
     EXPECT_EQ(game.text("selectmusic_membership_song_node/Text"), "All-songs pass\n2 days left");
+    CSelectMusicScene::m_pGlobalThis->OnPingSuccess();
+    EXPECT_EQ(game.text("Text_song_%var_days"), "2 days");
+    int days = -1, hours = -1, minutes = -1, seconds = -1;
+    EXPECT_FALSE(CSelectMusicScene::isFreeChartUseTime(days, hours, minutes, seconds));
+    EXPECT_EQ(days, 0);
+    EXPECT_TRUE(CSelectMusicScene::isFreeSongUseTime(days, hours, minutes, seconds));
+    EXPECT_EQ(days, 1);
     chooseSong(game, "Comet Carnival", 402);
     EXPECT_TRUE(isEnabled("launch_button"));
     press("Chart403");
