@@ -81,15 +81,12 @@ net::Endpoint parseEndpoint(const std::string& text) {
 
 }  // namespace
 
-Setup::Setup(const Options& options) {
+Setup::Setup(const Options& options) : m_dataFolder(options.dataFolder) {
     keepCryptoAtExit();
     keepHeapSmall();
     const fs::path root = fs::canonical("/proc/self/exe").parent_path().parent_path();
     if (!fs::is_directory(root / "res")) throw std::runtime_error("there are no assets in " + (root / "res").string());
     files::setRoot(root);
-    if (!files::setWritablePath(options.dataFolder)) {
-        throw std::runtime_error("cannot write to the data folder " + options.dataFolder);
-    }
     applySettings(options);
 
     if (options.server.empty()) {
@@ -99,7 +96,8 @@ Setup::Setup(const Options& options) {
             .sealingWord = settings::get("sealWord"),
             .seed = options.seed,
             .registrations = {settings::get("googleClientId"), settings::get("facebookAppId"),
-                              settings::get("twitterConsumerKey"), settings::get("twitterConsumerSecret")}});
+                              settings::get("twitterConsumerKey"), settings::get("twitterConsumerSecret")},
+            .onDiskRefusal = DataFolder::tellOfRefusal});
     }
     m_endpoint = m_embedded ? net::Endpoint{"127.0.0.1", m_embedded->port()} : parseEndpoint(options.server);
     net::reroute(kLocalHost, m_endpoint);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "desktop/DataFolder.h"
 #include "desktop/Options.h"
 #include "platform/net/Rerouting.h"
 #include "server/Server.h"
@@ -18,6 +19,7 @@ public:
     const net::Endpoint& endpoint() const { return m_endpoint; }
 
 private:
+    DataFolder m_dataFolder;
     std::unique_ptr<server::Server> m_embedded;
     net::Endpoint m_endpoint;
 };

@@ -40,6 +40,8 @@ struct Options {
     std::optional<std::uint32_t> seed{};
     Patience patience{};
     Registrations registrations{};
+    /// Called on a thread of the server when a request fails because the disk refuses a write.
+    void (*onDiskRefusal)() = nullptr;
 };
 
 /// The game server: commands, ranking pages, downloads, stand-in providers and the battle socket, all on one port.

@@ -1,12 +1,7 @@
 #include "platform/core/Files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -31,15 +26,6 @@ struct Folders {
 Folders& folders() {
     static auto* const instance = new Folders;
     return *instance;
-}
-
-bool writeAll(int file, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(file, content.data(), content.size());
-        if (written < 0 && errno != EINTR) return false;
-        content.remove_prefix(std::max<ssize_t>(written, 0));
-    }
-    return true;
 }
 
 std::optional<std::string> readPath(const std::string& path) {
@@ -111,15 +97,8 @@ size_t lookupCount() {
 }
 
 bool write(const std::string& path, std::string_view content, Access access) {
-    std::string draft = path + ".XXXXXX";
-    const int file = ::mkostemp(draft.data(), O_CLOEXEC);
-    if (file < 0) return false;
-    bool whole = ::fchmod(file, access == Access::OwnerOnly ? 0600 : 0644) == 0 && writeAll(file, content) &&
-                 ::fdatasync(file) == 0;
-    whole = ::close(file) == 0 && whole;
-    if (whole && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-    ::unlink(draft.c_str());
-    return false;
+    Draft draft(path, access);
+    return draft.append(content) && draft.commit();
 }
 
 bool remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Draft.h"
+
 /// Assets, found by name along the search paths, and the player's writable folder. Safe on any thread.
 namespace orbit::files {
 
@@ -31,7 +33,7 @@ std::vector<std::string> missingAssets();
 /// How often a file has been looked for, to show that a stretch of code touches none.
 size_t lookupCount();
 
-enum class Access { Everyone, OwnerOnly };
+using Access = Draft::Access;
 
 /// Writes beside the file and renames, so that a crash leaves the old content or the new.
 bool write(const std::string& path, std::string_view content, Access access = Access::Everyone);

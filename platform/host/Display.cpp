@@ -65,6 +65,10 @@ Display::~Display() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void showAlert(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 PixelRect letterbox(Size design, int windowWidth, int windowHeight) {
     const float scale = std::min(windowWidth / design.width, windowHeight / design.height);
     const int width = std::max(static_cast<int>(std::lround(design.width * scale)), 1);

@@ -1,52 +1,14 @@
 #include "platform/net/Downloader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <optional>
 #include <thread>
 
+#include "platform/core/Draft.h"
 #include "platform/core/MainThread.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Transfer.h"
 
 namespace orbit {
-namespace {
-
-// A file beside its target that is removed again unless it is committed.
-class DraftFile {
-public:
-    explicit DraftFile(const std::string& target) : m_target(target), m_path(target + ".XXXXXX" + kSuffix) {
-        const int descriptor = ::mkostemps(m_path.data(), sizeof kSuffix - 1, O_CLOEXEC);
-        if (descriptor >= 0) m_file = ::fdopen(descriptor, "wb");
-    }
-    DraftFile(const DraftFile&) = delete;
-    DraftFile& operator=(const DraftFile&) = delete;
-    ~DraftFile() {
-        if (!m_file) return;
-        std::fclose(m_file);
-        if (!m_committed) std::remove(m_path.c_str());
-    }
-
-    bool isOpen() const { return m_file != nullptr; }
-    bool append(std::string_view bytes) { return std::fwrite(bytes.data(), 1, bytes.size(), m_file) == bytes.size(); }
-    bool commit() {
-        m_committed = std::fflush(m_file) == 0 && ::fdatasync(::fileno(m_file)) == 0 &&
-                      std::rename(m_path.c_str(), m_target.c_str()) == 0;
-        return m_committed;
-    }
-
-private:
-    static constexpr char kSuffix[] = ".part";
-
-    std::string m_target;
-    std::string m_path;
-    std::FILE* m_file = nullptr;
-    bool m_committed = false;
-};
-
-}  // namespace
 
 // One task, on its own thread.
 class Downloader::Job {
@@ -65,8 +27,8 @@ private:
     // Tells what went wrong, if anything did.
     std::optional<std::string> fetch() const {
         if (m_task.storagePath.empty()) return "no place to store it";
-        DraftFile draft(m_task.storagePath);
-        if (!draft.isOpen()) return "cannot create the file";
+        files::Draft draft(m_task.storagePath);
+        if (!draft.isSound()) return "cannot create the file";
 
         net::Transfer transfer(m_task.requestURL);
         transfer.followRedirects();

@@ -51,6 +51,9 @@ Response answer(const Commands& commands, Fields (*readFields)(Game&, const Requ
         if (!call.newCookie().empty()) response.headers.emplace_back("Set-Cookie", call.newCookie());
     } catch (const Refusal& refusal) {
         reply = merged(refusal.details, object({{"result", refusal.result}, {"reason", refusal.what()}}));
+    } catch (const DiskRefusal&) {
+        if (game.options.onDiskRefusal) game.options.onDiskRefusal();
+        throw;
     }
     response.body = writeJson(reply);
     return response;

@@ -83,7 +83,11 @@ void Database::rollBack() {
 }
 
 void Database::check(bool succeeded) const {
-    if (!succeeded) throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(m_handle.get()));
+    if (succeeded) return;
+    const std::string what = std::string("database: ") + sqlite3_errmsg(m_handle.get());
+    const int code = sqlite3_errcode(m_handle.get());
+    if (code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY) throw DiskRefusal(what);
+    throw std::runtime_error(what);
 }
 
 }  // namespace server

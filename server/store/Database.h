@@ -5,10 +5,16 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 
 struct sqlite3;
 
 namespace server {
+
+/// The disk is full, read-only or broken.
+struct DiskRefusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// An SQLite file, spoken to through prepared statements only. Rows come back as JSON objects keyed by column name,
 /// so a query can spell out a reply; a column declared BOOLEAN comes back as a flag. Faults throw std::runtime_error.
