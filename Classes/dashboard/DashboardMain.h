@@ -72,6 +72,7 @@ public:
     void OnShopFormSuccess(int zd, int form) override;
     void OnShopFormFaild() override;
     void OnAvatarChangeSuccess(int invenIdx) override;
+    void OnAvatarChangeFaild() override;
     void OnAvatarBuySuccess(std::vector<sAvatarInven> reel, sAvatarInven obtained, int form) override;
     void OnAvatarBuyFaild() override;
     void OnAvatarReBuySuccess(sAvatarInven obtained, int zd) override;

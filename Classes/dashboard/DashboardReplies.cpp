@@ -5,6 +5,7 @@
 #include "dashboard/DashboardMain.h"
 #include "dashboard/DashboardShop.h"
 #include "foundation/PopupParts.h"
+#include "repository/InfoRepository.h"
 
 namespace orbit {
 
@@ -13,6 +14,12 @@ void CDashboardMain::OnShopFormSuccess(int zd, int form) { getShop()->OnShopForm
 void CDashboardMain::OnShopFormFaild() { getShop()->OnShopFormFaild(); }
 
 void CDashboardMain::OnAvatarChangeSuccess(int invenIdx) { getAvatar()->onAvatarChangeSuccess(invenIdx); }
+
+// The board has taken the mark off the card that stays equipped.
+void CDashboardMain::OnAvatarChangeFaild() {
+    showSystemPopup(kServerError, kAccessFailed);
+    OnAvatarChangeSuccess(repository().GetUserInfo().user_avatar);
+}
 
 void CDashboardMain::OnAvatarBuySuccess(std::vector<sAvatarInven> reel, sAvatarInven, int) {
     getGen()->onStartGotcha(reel);
@@ -64,10 +71,13 @@ void CDashboardMain::OnBuyFreeChartFaild() { getShop()->OnBuyFreeChartFaild(); }
 void CDashboardMain::OnNickFaild() { getShop()->OnNickFaild(); }
 
 void CDashboardMain::OnRequestUnanswered(std::string_view request) {
-    if (request == command::kNickCheck) OnNickFaild();
+    if (request == command::kNickCheck) return OnNickFaild();
+    if (request == command::kAvatarChange) return OnAvatarChangeFaild();
+    if (request == command::kAvatarUpgrade) return OnAvatarUpgradeFaild();
+    if (!command::changesAccount(request)) return;
+    showSystemPopup(kServerError, kAccessFailed);
     if (request == command::kAvatarBuyList) getGen()->onBuyAvatarFail();
     if (request == command::kAvatarBuy) getGen()->onPickFail();
-    if (request == command::kAvatarUpgrade) OnAvatarUpgradeFaild();
 }
 
 }  // namespace orbit

@@ -13,7 +13,6 @@ inline constexpr int kShopPopupZ = 10;
 
 inline constexpr int kOkText = 243, kCancelText = 38;
 inline constexpr auto kAccessCompleted = "Access completed", kAccessFailed = "Access failed";
-inline constexpr auto kServerError = "Server Error";
 
 /// Plays the effect that goes with the touch on `look` and, on a release, the click. True for a release.
 bool isPopupAnswer(Node* look, TouchEvent event, const std::string& timeline);

@@ -18,6 +18,9 @@ class TouchFilter;
 inline constexpr Size kScreenSize{1136, 640};
 inline constexpr Vec2 kScreenCentre = kScreenSize.centre();
 
+/// What a screen says of a request that came to nothing.
+inline constexpr auto kServerError = "Server Error";
+
 /// "board_ko.csb" or "board_ja.csb" for "board.csb" on a device in those languages.
 std::string localizedLayout(const std::string& file);
 

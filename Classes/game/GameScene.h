@@ -104,6 +104,8 @@ public:
     void OnGamePlayMatingLoginSuccess() override;
     void OnGamePlayMatingLoginFaild() override { abandonBattle(); }
     void OnGamePlayMatingLoadingFaild() override { abandonBattle(); }
+    /// Of a slow server, this may come after the hand-over; it still comes before the notes.
+    void OnGamePlaySuccess(int totalnote) override;
     void OnRequestUnanswered(std::string_view request) override;
 
 private:

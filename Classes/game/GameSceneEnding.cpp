@@ -124,7 +124,10 @@ void CGameScene::OnGameEndFaild() { abandon(words(kNotSavedText), words(kErrorTe
 void CGameScene::abandonMissingChart() { abandon(words(kNoSuchChartText), words(kErrorText)); }
 
 void CGameScene::OnRequestUnanswered(std::string_view request) {
-    if (request == command::kCharts) OnChartsFaild();
+    if (request == command::kCharts) {
+        OnChartsFaild();
+        showMessageBox(kServerError, "Error");
+    }
     if (request == command::kGameEnd) OnGameEndFaild();
     if (request == command::kMatingEnd) abandonBattle();
 }

@@ -242,6 +242,8 @@ void CGameScene::showCharacters() {
     if (isBattle()) introduceCharacter(nodeAt(m_main, "Characters/cha_rival_node"), rivalAvatar());
 }
 
+void CGameScene::OnGamePlaySuccess(int totalnote) { repository().setUserNoteNum(totalnote); }
+
 void CGameScene::OnChartsSuccess(int, std::vector<sChartNoteInfo> notes) {
     if (!m_field || std::exchange(m_notesReceived, true)) return;
     m_field->SetNoteData({notes.begin(), notes.end()});

@@ -159,6 +159,8 @@ void CNewLogin::OnLoginBlock() {
 }
 
 void CNewLogin::OnRequestUnanswered(std::string_view request) {
+    // The account stands by now. Back at the buttons, a guest would open a second one.
+    if (request == command::kSongsList || request == command::kAvatarList) return offerRetry();
     // Nobody here waits for a registration.
     if (request != command::kDevice) giveUp();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 /// The last word of each address that the client talks to.
@@ -49,5 +51,12 @@ inline constexpr std::string_view kMyPlayCharts = "MyPlayCharts.php";
 
 /// Unanswered when the socket that a "Mating" reply named could not be opened.
 inline constexpr std::string_view kBattleSocket = "Server";
+
+/// A purchase or a result: without its reply the data store may be behind the server.
+constexpr bool changesAccount(std::string_view name) {
+    constexpr std::array kChanges{kChartsAddZD,   kGameEnd,     kMatingEnd,  kAvatarChange, kAvatarBuyList, kAvatarBuy,
+                                  kAvatarUpgrade, kShopBuyForm, kNickChange, kBuyAllSongs,  kBuyAllCharts};
+    return std::ranges::count(kChanges, name) > 0;
+}
 
 }  // namespace orbit::command

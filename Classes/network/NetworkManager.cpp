@@ -19,6 +19,9 @@ constexpr int kServerPort = 8080;
 constexpr float kPingSeconds = 10;
 constexpr char kMessagePrefix[] = "msg=";
 
+/// How often in a row one request may send the client off to register again.
+constexpr int kMostRenewals = 3;
+
 void returnToTitle() {
     Director& director = Director::get();
     const Scene* scene = director.runningScene();
@@ -55,7 +58,8 @@ void CNetworkManager::OnUpdate(float dt) {
     updateReconnection(dt);
     if (m_sincePing && (*m_sincePing += dt) > kPingSeconds) {
         m_sincePing = 0;
-        sendPing();
+        // Pings to a server that hangs would pile up ahead of the player's requests.
+        if (!std::exchange(m_awaitingPing, true)) sendPing();
     }
 }
 
@@ -93,12 +97,15 @@ void CNetworkManager::postRankingPage(std::string_view page, Parser parser, cons
     post(m_rankingBase + std::string(page), parser, form);
 }
 
+void CNetworkManager::loseServer() {
+    stayClosed();
+    returnToTitle();
+    showMessageBox("Server disconnected", "Server Error");
+}
+
 std::string CNetworkManager::onHttpRequestCompleted(HttpClient*, const HttpResponse* response) {
     if (!response) return {};
-    if (response->status != kHttpOk) {
-        returnToTitle();
-        showMessageBox("Server disconnected", "Server Error");
-    }
+    if (response->status != kHttpOk) loseServer();
     return response->succeeded() ? response->body : std::string();
 }
 
@@ -107,6 +114,9 @@ std::optional<CNetworkManager::Reply> CNetworkManager::parsedReply(std::string_v
     const CNetworkDelegate* waiting = m_delegate;
     if (auto body = json::parse(onHttpRequestCompleted(HttpClient::getInstance(), response)))
         return Reply{std::move(*body)};
+    // The server may have acted. Signing in again tells.
+    const bool garbled = response && response->status == kHttpOk;
+    if (garbled && command::changesAccount(name)) loseServer();
     // A title scene that has just taken the slot asked for nothing.
     if (m_delegate == waiting) listener().OnRequestUnanswered(name);
     return std::nullopt;
@@ -115,10 +125,19 @@ std::optional<CNetworkManager::Reply> CNetworkManager::parsedReply(std::string_v
 std::optional<CNetworkManager::Reply> CNetworkManager::sessionReply(std::string_view name,
                                                                     const HttpResponse* response) {
     std::optional<Reply> reply = parsedReply(name, response);
-    if (!reply || reply->result() != result::kRegisterAgain) return reply;
-    m_relogin = true;
-    sendDevice(repository().GetOS(), repository().GetVersion());
-    listener().OnRequestUnanswered(name);
+    if (!reply || reply->result() != result::kRegisterAgain) {
+        m_renewals.erase(name);
+        return reply;
+    }
+    const CNetworkDelegate* waiting = m_delegate;
+    m_relogin = ++m_renewals[name] <= kMostRenewals;
+    if (m_relogin) {
+        sendDevice(repository().GetOS(), repository().GetVersion());
+    } else {
+        m_renewals.erase(name);
+        loseServer();
+    }
+    if (m_delegate == waiting) listener().OnRequestUnanswered(name);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -192,6 +193,9 @@ private:
     /// The delegate, or one that ignores everything.
     CNetworkDelegate& listener() const;
 
+    /// Back to the title, with a message.
+    void loseServer();
+
     void post(const std::string& url, Parser parser, const std::string& body);
     void postCommand(std::string_view name, Parser parser, const Json::Value& request);
     void postRankingPage(std::string_view page, Parser parser, const std::string& form);
@@ -227,8 +231,10 @@ private:
     std::string m_cookieJarPath;
     std::string m_urlBase;
     std::string m_rankingBase;
-    std::optional<float> m_sincePing;  ///< off until the first sign-in
-    bool m_relogin = false;            ///< from a result 2101 until the next successful "Quick"
+    std::optional<float> m_sincePing;            ///< off until the first sign-in
+    bool m_relogin = false;                      ///< from a result 2101 until the next successful "Quick"
+    std::map<std::string_view, int> m_renewals;  ///< results 2101 in a row, by command
+    bool m_awaitingPing = false;
     int m_playChartIndex = 0;
 
     BattleAddress m_battle;

@@ -60,6 +60,7 @@ Json::Value signInRequest(const char* key, const std::string& value) {
 void CNetworkManager::sendPing() { post(m_urlBase + std::string(command::kPing), &CNetworkManager::recvPing, ""); }
 
 void CNetworkManager::recvPing(HttpClient* client, const HttpResponse* response) {
+    m_awaitingPing = false;
     const Reply reply{json::parse(onHttpRequestCompleted(client, response)).value_or(Json::Value())};
     if (!reply.succeeded()) return;
     if (reply.member("time").isString()) repository().SetUserInfoNowDay(reply.text("time"));

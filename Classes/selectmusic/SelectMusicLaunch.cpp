@@ -71,6 +71,7 @@ void CSelectMusicScene::goLaunch() {
     m_touchFilter->enableTouch(false);
     m_fMatchingTime = m_fPingTimer = 0;
     m_bSinglePlay = false;
+    repository().setUserNoteNum(0);  // The last play's count must not stand in for a late one.
     hideHints();
     TransLoad(&CSelectMusicScene::OnMatching);
     orbit::setVisible(this, "HeaderBar", false);
@@ -149,6 +150,11 @@ sChartInfo CSelectMusicScene::getChartInfo(const sSongInfo& song, int chartidx) 
 void CSelectMusicScene::OnGamePlaySuccess(int totalnote) {
     repository().setUserNoteNum(totalnote);
     if (m_bLaunchStarted && !m_bSkipMating) network().sendGameMating();
+}
+
+// The server would not take the result of a play that it has not heard of.
+void CSelectMusicScene::OnGamePlayFaild() {
+    if (m_bLaunchStarted) startOver(kServerError);
 }
 
 }  // namespace orbit

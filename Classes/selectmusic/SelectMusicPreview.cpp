@@ -40,7 +40,10 @@ void CSelectMusicScene::playPreListen(const std::string& path) {
     if (CFilename(path).NoPath().text() != previewName(repository().GetSong(m_strSongName).file)) return;
     m_pPreListenPlayer->Stop();
     const int id = m_pPreListenPlayer->Play(path, false);
-    if (id == MusicPlayer::kInvalidId) return;
+    if (id == MusicPlayer::kInvalidId) {
+        files::remove(path);  // So that the next try fetches it again.
+        return;
+    }
     m_pBgmPlayer->setVolume(kDuckedVolume);
     MusicPlayer::get().setFinishCallback(id, guard([this](int, const std::string&) { onPreListenFinished(); }));
 }

@@ -165,6 +165,7 @@ public:
     void setEnvisibleLoading();
     static sChartInfo getChartInfo(const sSongInfo& song, int chartidx);
     void OnGamePlaySuccess(int totalnote) override;
+    void OnGamePlayFaild() override;
 
     // --- Matching
     void fillMatchingOtherData();

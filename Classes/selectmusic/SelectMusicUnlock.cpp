@@ -2,6 +2,7 @@
 
 #include "foundation/ChartBadges.h"
 #include "network/Commands.h"
+#include "platform/ui/MessageBox.h"
 #include "repository/ChartAccess.h"
 #include "repository/Numbers.h"
 #include "selectmusic/SelectMusicCommon.h"
@@ -160,7 +161,9 @@ void CSelectMusicScene::OnChartsAddZDFaild() {
 }
 
 void CSelectMusicScene::OnRequestUnanswered(std::string_view request) {
+    if (request == command::kGamePlay) OnGamePlayFaild();
     if (request != command::kChartsAddZD) return;
+    showMessageBox(kServerError, "Error");
     setTouchEnabled(songPanel(), kFormButton, true);
     ShowNormalScoreBoard();
 }
