@@ -9,6 +9,7 @@ namespace orbit {
 namespace {
 
 constexpr std::chrono::seconds kPatience{60};
+constexpr std::chrono::milliseconds kGlance{1};
 
 }  // namespace
 
@@ -30,8 +31,15 @@ float HeadlessHost::frame(float dt) {
     }
     mix(dt);
     runFrame(dt);
-    if (!mainThread::awaitIdle(kPatience)) logLine("work in flight did not settle");
+    settle();
     return dt;
+}
+
+void HeadlessHost::settle() const {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!mainThread::awaitIdle(kGlance) && !(m_isLate && m_isLate())) {
+        if (std::chrono::steady_clock::now() > deadline) return logLine("work in flight did not settle");
+    }
 }
 
 void HeadlessHost::mix(float seconds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/host/Display.h"
 #include "platform/host/FrameClock.h"
 #include "platform/host/Host.h"
@@ -21,6 +23,10 @@ public:
 
     /// One frame: `dt` long on the virtual clock, no sooner than that on the real one. Returns the time that passed.
     float frame(float dt);
+    /// Waits for the work in flight, as a frame on the virtual clock does at its end.
+    void settle() const;
+    /// While `isLate` holds, the virtual clock moves on although work is in flight: that is how a slow server looks.
+    void runAheadWhile(std::function<bool()> isLate) { m_isLate = std::move(isLate); }
 
     /// The present picture as triangles; this needs no GL.
     const DrawList& list(float pixelsPerPoint = 1);
@@ -38,6 +44,7 @@ private:
     std::unique_ptr<Display> m_display;
     std::optional<SoundOutput> m_realTimeSound;
     FrameClock m_clock;
+    std::function<bool()> m_isLate;
     double m_soundFramesDue = 0;
 };
 

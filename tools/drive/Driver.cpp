@@ -3,7 +3,6 @@
 #include <csignal>
 
 #include "foundation/app/GameApplication.h"
-#include "platform/core/MainThread.h"
 #include "platform/net/WebSocket.h"
 #include "platform/scene/Director.h"
 
@@ -11,7 +10,6 @@ namespace orbit {
 namespace {
 
 constexpr int kTapFinger = 99;
-constexpr std::chrono::seconds kSocketPatience{60};
 
 /// Nearest first.
 std::vector<Node*> namedBelow(std::vector<Node*> queue, std::string_view name) {
@@ -36,7 +34,7 @@ float Driver::frame() {
     const float passed = m_host.frame(m_frameTime);
     if (m_clock == HeadlessHost::Clock::Virtual) {
         WebSocket::catchUpAll();
-        mainThread::awaitIdle(kSocketPatience);
+        m_host.settle();
     }
     return passed;
 }
