@@ -155,7 +155,9 @@ TEST_F(Generator, ARefusedOrUnansweredRequestLeavesAWayOut) {
     // Without its session the request starts a new sign-in, and gets no answer of its own.
     CNetworkManager::getInstance()->clearCookie();
     game.press("GeneratePopup/button_purchase");
-    game.run(1);
+    ASSERT_TRUE(game.await("system_text"));
+    EXPECT_EQ(game.text("system_text"), "Server Error");
+    dismissMessage();
     game.press("GeneratePopup/button_cancel");
     EXPECT_TRUE(game.await("button_gacha_generate"));
     EXPECT_TRUE(isEnabled("Button_shop"));
