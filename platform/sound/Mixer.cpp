@@ -3,14 +3,19 @@
 #include "platform/sound/QueuePlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace orbit {
 namespace {
 
-std::int16_t saturate(float sample) {
-    using Limits = std::numeric_limits<std::int16_t>;
-    return static_cast<std::int16_t>(std::clamp<float>(sample, Limits::min(), Limits::max()));
+/// Leaves everything below the knee as it is and bends the rest into the room that remains, so that an effect that
+/// lands on a peak of the music does not clip.
+std::int16_t limit(float sample) {
+    constexpr float kKnee = 28000, kRoom = std::numeric_limits<std::int16_t>::max() - kKnee;
+    const float excess = std::abs(sample) - kKnee;
+    if (excess > 0) sample = std::copysign(kKnee + kRoom * excess / (excess + kRoom), sample);
+    return static_cast<std::int16_t>(sample);
 }
 
 }  // namespace
@@ -30,7 +35,7 @@ void Mixer::renderBlock(std::span<std::int16_t> out) {
     const auto sum = std::span(m_sum).first(out.size());
     std::ranges::fill(sum, 0.0f);
     for (QueuePlayer* player : m_players) player->mixInto(sum);
-    std::ranges::transform(sum, out.begin(), saturate);
+    std::ranges::transform(sum, out.begin(), limit);
     if (m_tap) m_tap(out);
     m_framesMixed += out.size() / kChannels;
 }

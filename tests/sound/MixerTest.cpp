@@ -65,11 +65,11 @@ TEST(Mixer, KeepsChannelsApartWhenABufferEndsInsideAFrame) {
     EXPECT_THAT(listen(2), ElementsAre(511, 512, 514, 515));
 }
 
-TEST(Mixer, SumsWithGainAndSaturates) {
-    Feeder quiet({Mixer::kRate, 2}, {1000, -1000, 30000, -30000});
+TEST(Mixer, SumsWithGainAndRoundsOffWhatWouldClip) {
+    Feeder quiet({Mixer::kRate, 2}, {1000, -1000, 10000, -30000});
     const Feeder loud({Mixer::kRate, 2}, {100, 100, 30000, -30000});
     quiet.player.setGain(0.5f);
-    EXPECT_THAT(listen(2), ElementsAre(600, -400, 32767, -32768));
+    EXPECT_THAT(listen(2), ElementsAre(600, -400, 30835, -31723));
 }
 
 TEST(Mixer, APausedPlayerKeepsItsPlaceAndAStoppedOneLetsGoOfItsBuffers) {
