@@ -5,18 +5,20 @@ local fx = import 'play/sheets.libsonnet';
 
 // Cells 1 to 4 loop while a long note is held, so they stay bright. The rest gets out of the next note's way quickly.
 local corner(colour, accent, power) = fx.sheet(30, 8, 256, definitions=fx.paints(colour), cell=function(t) [
-  local burst = fx.phase(t, 0, 0.42), drift = fx.phase(t, 0.05, 0.85);
+  local burst = fx.phase(t, 0, 0.3), drift = fx.phase(t, 0.03, 0.55), heat = 1 - fx.phase(t, 0.1, 0.24);
   [
-    fx.disc('flash', power * (70 - 22 * burst), 1 - fx.phase(t, 0.12, 0.3)),
-    fx.disc('wave', power * (30 + 62 * fx.easeOut(burst)), 1 - burst),
-    fx.rays(12, power * (48 + 72 * fx.easeOut(burst)), 40 * (1 - burst), palette.white, 1 - burst),
-    fx.sparks(9, power * (50 + 66 * fx.easeOut(drift)), 9 - 6 * drift, accent, std.pow(1 - drift, 2)),
+    fx.disc('flash', power * (78 - 26 * burst), heat),
+    fx.shock(power * (28 + 44 * fx.easeOut(burst)), 7 * (1 - burst), colour, 1 - burst * burst),
+    fx.rays(12, power * (52 + 68 * fx.easeOut(burst)), 52 * (1 - burst), colour, 1 - burst * burst),
+    fx.sparks(9, power * (50 + 66 * fx.easeOut(drift)), 12 - 9 * drift, accent, 1 - drift),
+    fx.glint(power * (104 - 110 * burst), heat),
   ],
 ]);
 
 local centre(colour, accent, power) = fx.sheet(18, 6, 401, definitions=fx.paints(colour), cell=function(t) [
   fx.disc('flash', power * (130 - 40 * t), 0.9 * (1 - fx.phase(t, 0.05, 0.7))),
   fx.disc('wave', 96 + power * 84 * fx.easeOut(t), 1 - t),
+  fx.shock(92 + power * 84 * fx.easeOut(t), 8 * (1 - t), colour, 1 - t),
   fx.rays(24, 120 + power * 74 * fx.easeOut(t), 56 * (1 - t), accent, 1 - t),
 ], density=0.75);
 
@@ -25,8 +27,8 @@ local held = fx.sheet(24, 5, 128, definitions=fx.paints(palette.cyan), cell=func
   svg.at(0, 0, [svg.arc(0, 0, 38, a, a + 80, svg.outline(palette.cyan, 3)) for a in [0, 120, 240]], turn=240 * t),
 ]);
 
-local lifted = fx.sheet(15, 4, 128, definitions=fx.paints(palette.cyan), cell=function(t)
-  fx.disc('wave', 34 + 26 * fx.easeOut(t), std.pow(1 - t, 2)));
+local lifted = fx.sheet(15, 4, 128, cell=function(t)
+  fx.shock(28 + 20 * fx.easeOut(t), 3 * (1 - t), palette.cyan, std.pow(1 - t, 4)));
 
 local amber = '#FF9E3D';
 

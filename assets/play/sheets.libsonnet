@@ -19,6 +19,17 @@ local svg = import 'lib/svg.libsonnet';
     svg.radial('wave', [[0.6, colour, 0], [0.92, colour, 0.55], [0.96, '#FFFFFF', 0.9], [1, colour, 0]]),
   ],
   disc(paint, radius, opacity):: if opacity > 0 then svg.circle(0, 0, radius, svg.fill(svg.url(paint), opacity)),
+  // A ring with a white-hot core.
+  shock(radius, weight, colour, opacity):: if opacity > 0 then [
+    svg.circle(0, 0, radius, svg.outline(colour, 2.4 * weight, 0.2 * opacity)),
+    svg.circle(0, 0, radius, svg.outline(colour, weight, 0.9 * opacity)),
+    svg.circle(0, 0, radius, svg.outline('#FFFFFF', 0.35 * weight, opacity)),
+  ],
+  // A thin cross of light.
+  glint(reach, opacity):: if opacity > 0 then [
+    svg.at(0, 0, svg.polygon([[0, -reach], [4, 0], [0, reach], [-4, 0]], svg.fill('#FFFFFF', opacity)), turn=turn)
+    for turn in [0, 90]
+  ],
 
   // Tapering rays that end up to `reach` from the origin.
   rays(count, reach, length, colour, opacity):: if opacity > 0 then [
