@@ -37,6 +37,7 @@ buttons('primary', '#6BF5FF', '#1CB9E8', '#C4FBFF')
   'ui/panel_gold.png': panel(palette.gold, 0.88),
   'ui/well.png': svg.picture(32, 32, svg.cutRect(0.5, 0.5, 31, 31, 8, recess)),
   'ui/plate.png': svg.picture(32, 32, svg.cutRect(0, 0, 32, 32, 8, svg.fill(palette.white))),
+  'ui/pressed.png': svg.picture(32, 32, svg.cutRect(0, 0, 32, 32, 8, svg.fill(palette.cyan, 0.22))),
   'ui/rule.png': svg.picture(256, 2, [
     svg.linear('rule', [[stop[0], palette.white, stop[1]] for stop in [[0, 0], [0.2, 1], [0.8, 1], [1, 0]]], to=[1, 0]),
     svg.rect(0, 0.5, 256, 1, svg.fill(svg.url('rule'))),

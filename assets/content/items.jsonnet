@@ -30,7 +30,7 @@ local chartPass(id, days, price) = {
   amount: days,
   price: price,
   name: text('All Charts: ' + days + ' Days', '모든 채보 ' + days + '일', '全譜面パス ' + days + '日'),
-  about: text('Play every chart, EXTRA included.', 'EXTRA를 포함한 모든 채보를 플레이할 수 있어요.', 'EXTRAを含む全譜面が遊び放題。'),
+  about: text('Play every chart, EXTRA included.', 'EXTRA를 포함한 모든 채보를 플레이할 수 있어요.', 'EXTRAも全譜面遊び放題'),
   icon: passIcon('unlock', palette.pink, days),
 };
 
@@ -41,7 +41,7 @@ local songPass(id, days, price) = {
   amount: days,
   price: price,
   name: text('All Songs: ' + days + ' Days', '모든 곡 ' + days + '일', '全曲パス ' + days + '日'),
-  about: text('Play every EASY and CORE chart.', '모든 곡의 EASY와 CORE 채보를 플레이할 수 있어요.', '全曲のEASYとCOREが遊び放題。'),
+  about: text('Play every EASY and CORE chart.', '모든 곡의 EASY와 CORE 채보를 플레이할 수 있어요.', 'EASYとCOREが遊び放題'),
   icon: passIcon('music', palette.cyan, days),
 };
 

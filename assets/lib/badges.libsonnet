@@ -59,8 +59,8 @@ local variant(name, image, scale=1) = ui.sprite(name, image) + ui.hidden { scale
   cardProgress(centre=[80, 108])::
     ui.gauge('card_gauge_progress', [centre[0] - 6, centre[1] - 96], [124, 5])
     + [
-      ui.plate('numb_ground', [centre[0] + 42, centre[1] - 55], [68, 18], palette.night) { opacity: 225 },
-      ui.text('numb_progress', '', [centre[0] + 41, centre[1] - 55], 14, palette.paper) { maxWidth: 60 },
+      ui.plate('numb_ground', [centre[0] + 34, centre[1] - 53], [84, 22], palette.night) { opacity: 225 },
+      ui.text('numb_progress', '', [centre[0] + 33, centre[1] - 53], 17, palette.paper) { maxWidth: 76 },
     ],
 
   hologramLayout(grade):: ui.root([

@@ -43,4 +43,9 @@ local origin = [0, 0];
     [stem + '_ko.csb']: build(function(en, ko, ja) ko),
     [stem + '_ja.csb']: build(function(en, ko, ja) ja),
   },
+  // The same for a layout that the game loads under one name in every language.
+  localizedByFolder(stem, build)::
+    local variants = self.localized(stem, build), file = stem + '.csb';
+    { [file]: variants[file] }
+    + { ['locale_' + code + '/' + file]: variants[stem + '_' + code + '.csb'] for code in ['ko', 'ja'] },
 }

@@ -1,4 +1,5 @@
-// Writes a tutorial once and gives both of its script files: Korean, and English with Japanese for everyone else.
+// Writes a tutorial once and gives its script in every language. The game asks for STEM.txt in Korean and for
+// STEM_ja.txt in any other: that one is English, and Japanese players find theirs first, in their locale folder.
 local roster = import '../avatars/roster.libsonnet';
 
 local faceWords = { neutral: '기본', smile: '미소', laugh: '웃음', angry: '화남', sad: '슬픔', special: '특수1' };
@@ -11,6 +12,8 @@ local opening(guide) = [
   '대사출력좌표 300 136',
   '대사길이 740',
   '대사높이 124',
+  '대사크기 26',
+  '대사줄간격 38',
   'CG name name_' + fourDigits(guide) + '.png 300 170 0 0.5 13 n',
   'CG marker marker.png 568 320 0.5 0.5 12 n',
   // The guide comes last: a change of face is drawn on the picture that was made last.
@@ -26,9 +29,6 @@ local opening(guide) = [
 local closing =
   ['대사지우기'] + ['페이드아웃 ' + name + ' 0.2' for name in ['guide', 'name', 'marker']] + ['대사창감추기 0.25', 'ALLDCG'];
 
-local korean = { style: ['대사크기 26', '대사줄간격 38'], say(line): ['대사 ' + line.ko] };
-local others = { style: ['대사크기 22', '대사줄간격 30'], say(line): ['대사 ' + line.en, '대사새줄', '대사잇기 ' + line.ja] };
-
 // The marker is moved, not made anew, so that the guide stays the last picture.
 local point(line) =
   if std.objectHas(line, 'at') then [words(['이동', 'marker'] + line.at + [0]), '페이드인 marker 0.15']
@@ -37,8 +37,7 @@ local point(line) =
 local page(guide, language, line) =
   [words(['표정변화', 'guide', guide * 100, faceWords[std.get(line, 'face', 'neutral')]])]
   + point(line)
-  + language.say(line)
-  + ['대기'];
+  + ['대사 ' + line[language], '대기'];
 
 {
   // `lines` are { en, ko, ja, face?, at? }: `face` is a key of `faceWords`; `at` is a point of the screen to ring.
@@ -47,6 +46,10 @@ local page(guide, language, line) =
   script(stem, lines, guide='orbi')::
     local id = std.find(guide, [avatar.key for avatar in roster])[0];
     local pages(language) = std.flatMap(function(line) page(id, language, line), lines);
-    local file(language) = std.join('\r\n', language.style + opening(id) + pages(language) + closing) + '\r\n';
-    { ['avatar_res/' + stem + '.txt']: file(korean), ['avatar_res/' + stem + '_ja.txt']: file(others) },
+    local file(language) = std.join('\r\n', opening(id) + pages(language) + closing) + '\r\n';
+    {
+      ['avatar_res/' + stem + '.txt']: file('ko'),
+      ['avatar_res/' + stem + '_ja.txt']: file('en'),
+      ['locale_ja/avatar_res/' + stem + '_ja.txt']: file('ja'),
+    },
 }

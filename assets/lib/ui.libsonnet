@@ -103,6 +103,8 @@ nodes {
     { children+: [$.icon('icon', icon, [side / 2, side / 2], side / 2, titleColours[kind])] },
   // A button that draws nothing but its children.
   touchArea(name, pos, size, children=[]):: { type: 'button', name: name, pos: pos, size: size, children: children },
+  // For a touch area that has no other way of answering a press.
+  litWhenPressed:: { pressed: 'ui/pressed.png', slice: 10 },
 
   // Controls.
   checkBox(name, pos)::

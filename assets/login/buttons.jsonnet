@@ -54,11 +54,13 @@ local card(order, key, title, colour, details) =
   'login_buttons/button02_googleapple.csb':
     card(1, 'google', 'Google', palette.green, [ui.node('google_node', children=[detail('google_detail')])]),
   'login_buttons/button03_twitter.csb': card(2, 'twitter', 'Twitter', palette.cyan, [detail('twitter_detail')]),
-  'login_buttons/button04_guest.csb': card(3, 'guest', 'Guest', palette.pink, [
-    detail('guest_detail', -38, 24),
-    detail('guest_warn', -72, 40) { fontSize: 14, textColor: palette.pink },
-  ]),
 
   'login_buttons/03_yes.csb': ui.effectLayout(),
   'login_buttons/03_no.csb': ui.effectLayout(),
-}
+} + ui.localizedByFolder(
+  'login_buttons/button04_guest',
+  function(tr) card(3, 'guest', tr('Guest', '게스트', 'ゲスト'), palette.pink, [
+    detail('guest_detail', -38, 24),
+    detail('guest_warn', -72, 40) { fontSize: 14, textColor: palette.pink },
+  ])
+)

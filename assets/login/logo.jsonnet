@@ -70,6 +70,7 @@ local prompt(words) = svg.centred(600, 64, [
   ]),
   'title-start.png': prompt('TOUCH TO START'),
   'title-start_ko.png': prompt('화면을 터치하세요'),
+  'locale_ja/title-start.png': prompt('タップしてスタート'),
 
   'login/wordmark.png': svg.centred(600, 120, [
     wordmark.moonPath,

@@ -36,9 +36,9 @@ local fault(name, y=-38) = note(name, y, palette.red);
     ui.heading('name_label', '', [0, 44], 48) { maxWidth: 520 },
     ui.paragraph('warn_notchange', '', [0, -42], [520, 56], 18, palette.pale),
   ] + answers('yes_text', 'no_text')),
-
-  'login_scene/05_email.csb': ui.popup(size, header='05_header_text', title='E-MAIL', children=entry('mail', 8, 128) + [
+} + ui.localizedByFolder('login_scene/05_email', function(tr) ui.popup(
+  size, header='05_header_text', title=tr('E-MAIL', '이메일', 'メールアドレス'), children=entry('mail', 8, 128) + [
     ui.paragraph('email_purpose', '', [0, 78], [536, 52], 18, palette.pale),
     ui.node('error_node', children=[fault('error_used', -58)]) + ui.hidden,
-  ] + answers('yes_text', 'no_text')),
-}
+  ] + answers('yes_text', 'no_text')
+))

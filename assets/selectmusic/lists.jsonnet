@@ -31,7 +31,7 @@ local songRow =
     ui.sprite('Background', 'ms-songlist-folder-black.png', [245, 41]),
     ui.heading('Title', '', [102, 41], 22) + ui.left,
     ui.caption('Count', '', [418, 41]) + ui.right,
-    ui.touchArea('Button', [245, 41], [442, 62]),
+    ui.touchArea('Button', [245, 41], [442, 62]) + ui.litWhenPressed,
   ]) { anchor: [0, 1] },
 
   'SongNode.csb': songRow,

@@ -27,16 +27,17 @@ local tab(name, words, x, colour=palette.white) = ui.checkBox(name, [x, 452]) {
 
 local arrow(name, y) = ui.icon(name, 'next', [0, y], 16, palette.white) { anim: { x: motion.pulse(0, 60, -2, 3) } };
 
-local handle = ui.touchArea('Handle', [39, 246], [34, 482], [
-  ui.panel('ground', [1, 0], [30, 482]) { fill: '#35205FFF' },
+local handle(tr) = ui.touchArea('Handle', [39, 246], [34, 482], [
+  ui.panel('ground', [1, 0], [30, 482]) { fill: '#35205FFF', z: -1 },
   ui.panel('edge', [1, 0], [2, 482]) { fill: palette.pink + 'FF' },
-  ui.heading('label', 'RANKING', [17, 241], 18, palette.pink) { rotation: 90, spacing: 4 },
+  ui.heading('label', tr('RANKING', '랭\n킹', 'ラ\nン\nキ\nン\nグ'), [17, 241], 18, palette.pink)
+  + tr({ rotation: 90, spacing: 4 }, {}, {}),
   ui.node('arrows', [17, 241], [arrow('upper', 84), arrow('lower', -84)]),
-]);
+]) + ui.litWhenPressed;
 
 local board(tr) = ui.root([
   ui.glass('window', [301, 246], [552, 482], 'solid'),
-  handle,
+  handle(tr),
   ui.icon('mark', 'trophy', [84, 452], 26, palette.gold),
   ui.heading('title', tr('RANKING', '랭킹', 'ランキング'), [106, 452], 22) + ui.left,
   tab('Single', tr('SINGLE', '싱글', 'シングル'), 300),

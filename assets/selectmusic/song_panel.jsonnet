@@ -114,7 +114,7 @@ local unlocking = ui.root([
     ui.glass('window', [312, 246], [608, 482], 'solid'),
     song,
     ui.rule('rule', [322, 356], 580),
-    ui.touchArea('favorite_button', [right - 22, 436], [52, 52], favorite.children),
+    ui.touchArea('favorite_button', [right - 22, 436], [52, 52], favorite.children) + ui.litWhenPressed,
     levels,
     ui.caption('chart_title_label', '', [left, 70]) + ui.left,
     score,

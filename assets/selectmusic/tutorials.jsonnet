@@ -38,8 +38,8 @@ tutorial.script('connect', [
   },
   {
     en: 'Once a chart has been played, its RANKING tab appears on the right edge.',
-    ko: '기록이 있는 채보는 오른쪽 끝에 RANKING 탭이 나타나요.',
-    ja: '記録のある譜面では、右端にRANKINGタブが現れます。',
+    ko: '기록이 있는 채보는 오른쪽 끝에 랭킹 탭이 나타나요.',
+    ja: '記録のある譜面では、右端にランキングタブが現れます。',
     at: [1100, 326],
   },
   {
@@ -57,14 +57,9 @@ tutorial.script('connect', [
     at: [846, 348],
   },
   {
-    en: 'Notes fly in from the four corners. Tap their quarter of the screen as they meet the ring.',
-    ko: '노트는 네 모서리에서 날아와요. 링에 닿는 순간 그쪽 화면을 누르세요.',
-    ja: '四隅から来るノーツがリングに重なったら、その方向をタップ！',
-  },
-  {
-    en: 'On a keyboard, E and D are the left corners, I and K the right, Space the centre. Have fun!',
-    ko: '키보드는 왼쪽이 E와 D, 오른쪽이 I와 K, 가운데가 Space예요. 즐겨 봐요!',
-    ja: 'キーボードは左がEとD、右がIとK、中央がSpaceです。楽しんで！',
+    en: 'Your first flight is a solo one. I will show you the controls on the way. Here we go!',
+    ko: '첫 비행은 혼자서 해 봐요. 조작법은 가면서 알려 드릴게요. 출발!',
+    ja: '最初のフライトはソロプレイです。操作はこのあと説明しますね。出発！',
     face: 'laugh',
   },
 ])

@@ -62,7 +62,7 @@
       '5107': {
         en: "No favorites yet. Tap the star beside a song's title to keep it here.",
         ko: '곡 제목 옆의 별을 누르면 여기에 모여요.',
-        ja: '曲名の横の星をタップすると、ここに追加されます。',
+        ja: '曲名の横の星をタップすると、\nここに追加されます。',
       },
       '5108': {
         en: 'There are no songs to show in this folder.',
@@ -92,7 +92,7 @@
       '5121': {
         en: 'The song could not be loaded. Please try again.',
         ko: '곡을 불러오지 못했어요. 다시 시도해 주세요.',
-        ja: '曲を読み込めませんでした。もう一度お試しください。',
+        ja: '曲を読み込めませんでした。\nもう一度お試しください。',
       },
     },
   },

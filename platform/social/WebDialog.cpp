@@ -9,7 +9,7 @@ namespace orbit::social {
 namespace {
 
 constexpr Size kPage{720, 512};
-constexpr float kBarHeight = 56, kTitleInset = 24, kTitleSize = 22, kCrossReach = 9;
+constexpr float kBarHeight = 56, kTitleInset = 24, kTitleSize = 22, kCrossReach = 9, kPressedScale = 0.75f;
 constexpr Color kVeil{3, 5, 14, 200}, kBar{23, 38, 90};
 constexpr int kBeforeTheScene = -1;
 
@@ -21,6 +21,9 @@ Button* closeButton() {
     for (const float side : {-kCrossReach, kCrossReach}) {
         cross->addSegment({-kCrossReach, side}, {kCrossReach, -side}, 1, kWhite);
     }
+    button->onTouch([cross](Widget*, TouchEvent event) {
+        if (event != TouchEvent::Moved) cross->setScale(event == TouchEvent::Began ? kPressedScale : 1);
+    });
     return button;
 }
 

@@ -10,18 +10,18 @@
 namespace orbit {
 namespace {
 
-constexpr Size kCard{560, 272}, kButton{176, 48};
+constexpr Size kCard{560, 272}, kButton{176, 52};
 constexpr float kMargin = 32;
-constexpr Color kVeil{3, 5, 14, 190}, kGlass{14, 23, 56, 250}, kAccent{41, 235, 250}, kButtonFace{22, 62, 100};
+constexpr Color kVeil{3, 5, 14, 190}, kGlass{19, 31, 76}, kEdge{62, 84, 134}, kAccent{41, 235, 250}, kInk{7, 11, 26};
 
-/// A plate with one cut corner and a thin bright edge.
-Node* plate(Size size, float cut, Color fill) {
+/// A plate with one cut corner and a thin edge.
+Node* plate(Size size, float cut, Color fill, Color edge) {
     const std::array<Vec2, 5> outline{
         {{0, 0}, {size.width - cut, 0}, {size.width, cut}, {size.width, size.height}, {0, size.height}}};
     auto* shape = make<DrawNode>();
     shape->addPolygon(outline, fill);
     for (size_t i = 0; i < outline.size(); ++i) {
-        shape->addSegment(outline[i], outline[(i + 1) % outline.size()], 0.7f, kAccent.withAlpha(200));
+        shape->addSegment(outline[i], outline[(i + 1) % outline.size()], 0.7f, edge);
     }
     return shape;
 }
@@ -42,7 +42,7 @@ public:
         setFill(kVeil);
         setTouchEnabled(true);
 
-        Node* card = addChild(plate(kCard, 24, kGlass));
+        Node* card = addChild(plate(kCard, 24, kGlass, kEdge));
         card->setPosition(size().centre() - kCard.centre());
         const float width = kCard.width - 2 * kMargin, middle = kCard.width / 2;
         addText(*card, message.title, {kDisplayFont, 26, kAccent, {}, {}, 1, 0, {width, 40}}, {middle, 228});
@@ -51,8 +51,8 @@ public:
         auto* ok = card->addChild(make<Button>(), 0, "OK");
         ok->setSize(kButton);
         ok->setPosition({middle, kMargin + kButton.height / 2});
-        ok->addChild(plate(kButton, 12, kButtonFace));
-        addText(*ok, "OK", {.font = kDisplayFont, .fontSize = 22}, kButton.centre());
+        ok->addChild(plate(kButton, 12, kAccent, kAccent));
+        addText(*ok, "OK", {.font = kDisplayFont, .fontSize = 20, .color = kInk}, kButton.centre());
         ok->onTouch([this](Widget* button, TouchEvent event) {
             if (event != TouchEvent::Moved) button->setScale(event == TouchEvent::Began ? 0.95f : 1);
             if (event == TouchEvent::Ended) close();

@@ -184,6 +184,9 @@ TEST_P(ResultIn, TheTutorialPlaysOnceOverALabelledBoard) {
     game.signIn();
     Outcome().showIn(game, 1);
     EXPECT_TRUE(game.isShown("Tutorial"));
+    const std::string greeting = game.text("Tutorial/dialogue"), language = GetParam();
+    EXPECT_EQ(greeting.find("Welcome") != std::string::npos, language == "en") << greeting;
+    EXPECT_EQ(greeting.find("おつかれさま") != std::string::npos, language == "ja") << greeting;
     game.finishTutorials();
     for (const int id : {200, 202, 203, 213, 285, 286, 287, 288, 290}) EXPECT_NE(repository().getLanguageID(id), "");
 

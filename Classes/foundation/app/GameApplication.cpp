@@ -89,6 +89,7 @@ bool CGameApplication::launch() {
     CInfoRepository& store = repository();
     director.setDesignSize(kScreenSize);
     director.setFrameInterval(1.f / 60);
+    files::addSearchPath("res/locale_" + settings::language());
     files::addSearchPath("res");
 
     PlatformAudio& audio = *PlatformAudio::GetPlatformAudio();
