@@ -33,7 +33,7 @@ TEST(Rules, Nickname) {
 
 TEST(Rules, CharacterClasses) {
     using namespace UTF8Check;
-    const std::pair<std::string, int> cases[] = {{"\x7F", kControl}, {"\x85", kControl},   {"\xA9", kOther},
+    const std::pair<std::string, int> cases[] = {{"\x7F", kControl}, {"\x85", kControl},  {"\xA9", kOther},
                                                  {" ", kSpace},      {"[", kPunctuation}, {"😀", kOther}};
     for (const auto& [character, kind] : cases) {
         EXPECT_EQ(UTF8Language(character.data(), UTF8Size(character[0])), kind) << character;
