@@ -112,8 +112,9 @@ std::string CNetworkManager::onHttpRequestCompleted(HttpClient*, const HttpRespo
 std::optional<CNetworkManager::Reply> CNetworkManager::parsedReply(std::string_view name,
                                                                    const HttpResponse* response) {
     const CNetworkDelegate* waiting = m_delegate;
-    if (auto body = json::parse(onHttpRequestCompleted(HttpClient::getInstance(), response)))
-        return Reply{std::move(*body)};
+    // Every reply of the server says how it went; one that does not came from something else.
+    std::optional<Json::Value> body = json::parse(onHttpRequestCompleted(HttpClient::getInstance(), response));
+    if (body && json::has(*body, "result")) return Reply{std::move(*body)};
     // The server may have acted. Signing in again tells.
     const bool garbled = response && response->status == kHttpOk;
     if (garbled && command::changesAccount(name)) loseServer();

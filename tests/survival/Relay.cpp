@@ -111,6 +111,7 @@ std::string Relay::answer(const std::string& request) {
         case Fault::Expired:
         case Fault::EverExpired: sql("DELETE FROM sessions"); return reply(200, R"({"result": 2101})");
         case Fault::Rubbish: forward(request); return reply(200, "<html>Welcome to the hotel's network</html>");
+        case Fault::Hollow: forward(request); return reply(200, "{}");
     }
     return {};
 }

@@ -19,6 +19,7 @@ enum class Fault {
     Expired,      ///< the session is forgotten, and the answer is 2101
     EverExpired,  ///< the same, each time until mend()
     Rubbish,      ///< the server acts, and a web page arrives in place of its reply
+    Hollow,       ///< the server acts, and its reply is an empty JSON object
 };
 
 /// A real server behind a loopback relay that can spoil a request.

@@ -9,7 +9,7 @@ namespace {
 constexpr std::pair<Fault, const char*> kFaults[] = {
     {Fault::Stopped, "stopped"}, {Fault::Killed, "killed"}, {Fault::Slow, "slow"},
     {Fault::Error500, "500"},    {Fault::Expired, "2101"},  {Fault::EverExpired, "2101 for ever"},
-    {Fault::Rubbish, "rubbish"},
+    {Fault::Rubbish, "rubbish"}, {Fault::Hollow, "{}"},
 };
 
 struct Step {
