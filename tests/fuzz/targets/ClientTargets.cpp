@@ -6,6 +6,7 @@
 #include "foundation/GameOption.h"
 #include "network/NetworkManager.h"
 #include "platform/core/Files.h"
+#include "platform/core/Json.h"
 #include "platform/scene/Director.h"
 #include "platform/sound/OggDecoder.h"
 #include "platform/webview/Page.h"
@@ -38,7 +39,6 @@ struct Sandbox {
     Driver game{{.dataFolder = folder.path()}};
 };
 
-// Not "Mating": its reply names a host to connect to, and the fuzzer has to stay on this machine.
 const std::map<std::string, void (Net::*)(HttpClient*, const HttpResponse*)> kParsers{
     {"Ping", &Net::recvPing},
     {"Device", &Net::recvDevice},
@@ -58,6 +58,7 @@ const std::map<std::string, void (Net::*)(HttpClient*, const HttpResponse*)> kPa
     {"ChartsGood", &Net::recvChartGood},
     {"GamePlay", &Net::recvGamePlay},
     {"GameEnd", &Net::recvGameEnd},
+    {"Mating", &Net::recvGameMating},
     {"MatingCancel", &Net::recvGameMatingCancel},
     {"MatingEnd", &Net::recvGameMatingComplate},
     {"AvatarList", &Net::recvAvatarList},
@@ -80,6 +81,16 @@ struct UnlistedViewer : VeskViewer {
     explicit UnlistedViewer(const std::string& file) { initWithScript(file, kTextFont); }
 };
 
+/// A "Mating" reply names the battle server to connect to; the fuzzer has to stay on this machine, where nothing
+/// listens on port 1.
+std::string onThisMachine(const std::string& matingReply) {
+    std::optional<Json::Value> reply = json::parse(matingReply);
+    if (!reply || !reply->isObject() || !reply->isMember("url")) return matingReply;
+    (*reply)["url"] = "127.0.0.1";
+    (*reply)["port"] = "1";
+    return json::styled(*reply);
+}
+
 void decodeSound(const std::string& input) {
     std::array<std::byte, 4096> piece;
     if (const auto decoder = OggDecoder::openMemory(input)) {
@@ -98,12 +109,15 @@ Target replies() {
     Target target{.feed = [sandbox = std::make_shared<Sandbox>()](const std::string& input) {
         const auto [command, body] = splitInput(input);
         if (!kParsers.contains(command)) return;
-        const HttpResponse response{.status = kHttpOk, .body = body};
+        const HttpResponse response{.status = kHttpOk, .body = command == "Mating" ? onThisMachine(body) : body};
         (Net::getInstance()->*kParsers.at(command))(HttpClient::getInstance(), &response);
         tierOf(repository().GetUserInfo().first_rp).iconFile();
         sandbox->game.frame();
     }};
     for (const auto& [command, body] : sampleReplies()) target.seeds.push_back(command + "\n" + body);
+    target.seeds.push_back(
+        "Mating\n"
+        R"({"result": 2000, "url": "a", "port": "80", "project": "p", "uuid": "t"})");
     target.seeds.push_back(
         "MatingEnd\n"
         R"({"result": 2000, "win": true, "my": {"rp": 5, "rate": 9.5}, "my_avatar": {"idx": 1}})");
