@@ -58,10 +58,12 @@ local twinkle(index, pos) = ui.sprite('twinkle_' + index, 'ui/sparkle.png', pos)
 local tabPicture(content) = svg.picture(tabSize[0], tabSize[1], content);
 local tabShape(style) = svg.cutRect(0.75, 0.75, tabSize[0] - 1.5, tabSize[1] - 1.5, 14, style);
 
-// Every change of tab plays the cancel effect on all tabs, so theirs shows nothing.
+// Every change of tab plays the cancel effect on all tabs, so theirs stays dark from frame 61 to 70.
 local tabEffect =
   local standard = ui.effectLayout(tabSize);
-  local glow = standard.children[0] { anim: { opacity: motion.pulse(1, 40, 255, 150) + motion.fadeOut(41, 60) } };
+  local glow = standard.children[0] {
+    anim: { opacity: motion.pulse(1, 40, 255, 150) + motion.fadeOut(41, 60) + motion.tween(61, 70, 0, 0) },
+  };
   standard { children: [glow] + standard.children[1:] };
 
 {

@@ -65,6 +65,7 @@ local overlay = ui.root(streaks('rush_', 16, 60, 2, 420, 190) + [
 ]);
 
 // Two shutters close, a core charges between them, and they open on the cards, which are shown in frame 75.
+// The launch plays frames 0 to 180, so the last spark fades out in frame 180.
 local transition =
   local shutter(side) = ui.panel('shutter_' + side, origin, [halfWidth, 2 * halfHeight - 4], [
     ui.rule('edge', [halfWidth * (1 - side) / 2, halfHeight], 2 * halfHeight, palette.cyan) { rotation: 90 },
@@ -89,7 +90,7 @@ local transition =
     dial('outer', 0.74, 300, palette.cyan),
     dial('inner', 0.5, -420, palette.pink),
     ui.icon('mark', 'orbit', origin, 96, palette.white) { anim: { opacity: charging } },
-  ] + fanfare.burst(palette.cyan, origin, 90, 80, 1.4));
+  ] + fanfare.burst(palette.cyan, origin, 90, 90, 1.4));
 
 {
   'select_node_new.csb': card,

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "avatar/GatchaMain.h"
+#include "avatar/prototype/GatchaSelection.h"
 #include "foundation/GameOption.h"
 #include "foundation/app/Inspection.h"
 #include "tests/avatar/Boards.h"
@@ -257,6 +258,22 @@ TEST_F(Generator, ThePrototypeRunsToItsEndAndChargesNothing) {
     EXPECT_FALSE(game.node("CGatchaSelection"));
     EXPECT_TRUE(isEnabled("Button_shop"));
     EXPECT_EQ(number("SELECT form + zd FROM players"), kStartForm + kStartZd);
+}
+
+TEST_F(Generator, ThePrototypeFindsTheCardNearestAlongTheReel) {
+    CMovingNode::stopMove();
+    ASSERT_TRUE(inspection::openScreen("CGatchaSelection"));
+    game.run(0.1f);
+    const auto* selection = dynamic_cast<CGatchaSelection*>(game.node("CGatchaSelection"));
+    ASSERT_TRUE(selection);
+    const auto xOf = [&](int number) { return game.node(format("icon_cut/item_node_%02d", number))->position().x; };
+    const auto nearestX = [&](Vec2 point) {
+        const CMovingNode* card = selection->getNearNode(point);
+        return card ? card->parent()->position().x : NAN;
+    };
+    for (int number = 1; number <= 9; ++number) EXPECT_FLOAT_EQ(nearestX({xOf(number), 5000}), xOf(number));
+    EXPECT_FLOAT_EQ(nearestX({xOf(10), 0}), xOf(9)) << "the tenth place holds no card";
+    EXPECT_FLOAT_EQ(nearestX({(xOf(1) + xOf(2)) / 2, 0}), xOf(1)) << "a tie goes to the lower slot";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "dashboard/ProfileBoard.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Settings.h"
@@ -101,6 +102,24 @@ TEST_F(Profile, TheAllChartsPassTakesThePlaceOfTheAllSongsPass) {
     EXPECT_FALSE(game.isShown("membership_song_button"));
     EXPECT_TRUE(game.isShown("membership_chart_button"));
     EXPECT_THAT(balloonOf("button_none_song_chart"), testing::HasSubstr("3 days"));
+}
+
+TEST_F(Profile, TheBalloonThatNoButtonOpensTellsOnlyTheAllChartsPass) {
+    const auto chartBalloon = [this] {
+        auto* area = game.node<Widget>("button_none_song_chart");
+        scene().getProfile()->showMembershipChartBalloon(area, TouchEvent::Began);
+        game.run(0.6f);
+        EXPECT_EQ(game.node("button_none_song_chart/balloon_c")->opacity(), 255);
+        scene().getProfile()->showMembershipChartBalloon(area, TouchEvent::Cancelled);
+        game.run(0.3f);
+        EXPECT_EQ(game.node("button_none_song_chart/balloon_c")->opacity(), 0);
+        return game.text("button_none_song_chart/Text");
+    };
+    enterWith("freestart = datetime('now'), freesong = datetime('now', '+50 hours')");
+    EXPECT_EQ(chartBalloon(), repository().getLanguageID(263, 0));
+
+    enterWith("freechart = datetime('now', '+26 hours')");
+    EXPECT_EQ(chartBalloon(), repository().getLanguageID(263, 2));
 }
 
 TEST_F(Profile, AfterALogoutANewGuestInheritsNothing) {

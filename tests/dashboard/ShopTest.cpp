@@ -201,5 +201,29 @@ TEST_F(Shop, ACheckWithoutAnAnswerGivesTheButtonsBack) {
     EXPECT_EQ(input::keyboardOwner(), nullptr);
 }
 
+TEST_F(Shop, TheSpareOkHandlerOnlyLightsTheButtonItIsGiven) {
+    open("zd = 100", "button_tools");
+    choose(7);
+    auto* ok = game.node<Widget>("NameReset/button_ok");
+    const Node* glow = game.node("NameReset/button_ok/button_ok_animation/glow");
+    const Node* ripple = game.node("NameReset/button_ok/button_ok_animation/ripple");
+    CDashboardShop& shop = *scene().getShop();
+
+    shop.FailConfirm(ok, TouchEvent::Began);
+    game.run(0.3f);
+    EXPECT_GT(glow->opacity(), 100);
+    shop.FailConfirm(ok, TouchEvent::Cancelled);
+    game.run(0.3f);
+    EXPECT_EQ(glow->opacity(), 0);
+    shop.FailConfirm(ok, TouchEvent::Ended);
+    game.run(0.1f);
+    EXPECT_GT(ripple->opacity(), 0);
+
+    game.run(1);
+    EXPECT_TRUE(game.isShown("NameReset"));
+    EXPECT_EQ(takeMessage(), "none");
+    EXPECT_EQ(balances(), "100 30000");
+}
+
 }  // namespace
 }  // namespace orbit::test
