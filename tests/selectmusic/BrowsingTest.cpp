@@ -141,6 +141,27 @@ TEST_F(Browsing, ASongIsSavedAndUnsavedWithoutTouchingAnythingElse) {
     }
 }
 
+TEST_F(Browsing, AFavouriteThatCannotBeFetchedSaysSoAndStaysAFavourite) {
+    enter();
+    sSongInfo song = repository().GetSong("First Light");
+    song.name = "Lost Signal";
+    song.file = "lost_signal.ogg";  // The server has no such file.
+    repository().SetSongs(song);
+    chooseSong(game, song.name);
+    press("favorite_button");
+    press("downloadPopup/Button_ok");
+    ASSERT_TRUE(game.await("MessageBox", 10));
+    EXPECT_THAT(shownMessages(), ElementsAre(Message{"The song could not be downloaded.", "Error"}));
+    EXPECT_FALSE(game.isShown("Lost Signal/DLGage"));
+    EXPECT_FALSE(game.isShown("Lost Signal/star_icon"));
+    EXPECT_EQ(game.text("MyFavorites/Count"), "1 SONGS");
+
+    press("MessageBox/OK");
+    press("SelectMusicList/First Light");
+    launchAlone(game);
+    EXPECT_TRUE(game.awaitScene("GameScene"));
+}
+
 TEST_F(Browsing, ASongFileCannotNameAFileOfTheGame) {
     enter();
     sSongInfo song = repository().GetSong("First Light");
@@ -153,9 +174,14 @@ TEST_F(Browsing, ASongFileCannotNameAFileOfTheGame) {
     chooseSong(game, song.name);
     press("favorite_button");
     press("downloadPopup/Button_ok");
+    press("MessageBox/OK");
     press("favorite_button");
     launchAlone(game);
-    expectFreshStart("The song could not be downloaded.");
+    ASSERT_TRUE(game.await("MessageBox"));
+    const Message failed{"The song could not be downloaded.", "Error"};
+    EXPECT_THAT(shownMessages(), ElementsAre(failed, failed));
+    press("MessageBox/OK");
+    EXPECT_TRUE(game.await("AllSongs"));
     EXPECT_EQ(files::read(onDevice("data")), identity);
 }
 
