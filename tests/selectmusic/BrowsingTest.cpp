@@ -185,6 +185,20 @@ TEST_F(Browsing, ASongFileCannotNameAFileOfTheGame) {
     EXPECT_EQ(files::read(onDevice("data")), identity);
 }
 
+// Both fade in, so neither may lie half-seen beneath the notices.
+TEST_F(Browsing, TheNoticesHideTheSongPanelAndTheEmblemUntilASongIsChosen) {
+    enter();
+    EXPECT_TRUE(game.isShown("NoticeInfoNode/emblem"));
+    files::write(onDevice("mine.png"), *files::read("ui/zd.png"));
+    repository().AddNotice("http://host/mine.png", "", 1);
+    game.show(make<CSelectMusicScene>());
+    EXPECT_FALSE(game.isShown("NoticeInfoNode/emblem"));
+    EXPECT_FALSE(game.isShown("SongInfoNode"));
+    chooseSong(game, "First Light");
+    EXPECT_EQ(game.node("NoticeInfoNode"), nullptr);
+    EXPECT_TRUE(game.isShown("SongInfoNode/favorite_button"));
+}
+
 TEST_F(Browsing, TheTickerShowsEachPushTextOnce) {
     repository().AddPushText("first");
     repository().AddPushText("second");
