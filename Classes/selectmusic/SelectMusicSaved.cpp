@@ -89,14 +89,21 @@ void CSelectMusicScene::onSaveSongTaskProgress(const DownloadTask&, DownloadByte
 
 void CSelectMusicScene::onSaveSongFileTaskSuccess(const DownloadTask&) { endDownloadOgg(m_pDownloadGage); }
 
-// The song stays a favourite, so that its next play fetches it.
+// A song that could not be kept is no favourite, so that its star offers it again.
 void CSelectMusicScene::onSaveSongTaskError(const DownloadTask& task, const std::string& reason) {
     logLine("a favourite did not download: %s", reason.c_str());
-    if (m_bLaunchStarted) return;
     const std::vector<sSongInfo> songs = repository().GetSongList();
     if (const sSongInfo* song = findBy(songs, &sSongInfo::file, task.identifier)) {
+        options().releaseDownloadSong(song->name);
+        options().fileSave();
         orbit::setVisible(rowOf(song->name), "DLGage", false);
     }
+    if (m_bLaunchStarted) return;
+    const int shown = m_nShowChartIdx;
+    OnResetCategory();
+    m_nShowChartIdx = shown;
+    showFavorite();
+    setSelected(uiLayer(), "DownNode_star/starButton", false);
     showMessageBox(repository().getLanguageID(kDownloadFailedText), "Error");
 }
 

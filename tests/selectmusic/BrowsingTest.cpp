@@ -141,7 +141,7 @@ TEST_F(Browsing, ASongIsSavedAndUnsavedWithoutTouchingAnythingElse) {
     }
 }
 
-TEST_F(Browsing, AFavouriteThatCannotBeFetchedSaysSoAndStaysAFavourite) {
+TEST_F(Browsing, AFavouriteThatCannotBeFetchedSaysSoAndIsOfferedAgain) {
     enter();
     sSongInfo song = repository().GetSong("First Light");
     song.name = "Lost Signal";
@@ -154,9 +154,12 @@ TEST_F(Browsing, AFavouriteThatCannotBeFetchedSaysSoAndStaysAFavourite) {
     EXPECT_THAT(shownMessages(), ElementsAre(Message{"The song could not be downloaded.", "Error"}));
     EXPECT_FALSE(game.isShown("Lost Signal/DLGage"));
     EXPECT_FALSE(game.isShown("Lost Signal/star_icon"));
-    EXPECT_EQ(game.text("MyFavorites/Count"), "1 SONGS");
+    EXPECT_EQ(game.text("MyFavorites/Count"), "0 SONGS");
+    EXPECT_THAT(files::read(onDevice("gameoption.json")).value_or(""), testing::Not(HasSubstr("Lost Signal")));
 
     press("MessageBox/OK");
+    press("favorite_button");
+    press("downloadPopup/Button_cancel");
     press("SelectMusicList/First Light");
     launchAlone(game);
     EXPECT_TRUE(game.awaitScene("GameScene"));
@@ -175,7 +178,6 @@ TEST_F(Browsing, ASongFileCannotNameAFileOfTheGame) {
     press("favorite_button");
     press("downloadPopup/Button_ok");
     press("MessageBox/OK");
-    press("favorite_button");
     launchAlone(game);
     ASSERT_TRUE(game.await("MessageBox"));
     const Message failed{"The song could not be downloaded.", "Error"};
