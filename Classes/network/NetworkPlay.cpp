@@ -40,6 +40,7 @@ void storeBattleResult(const sMatingEndData& mine, int rank, const std::optional
     addForm(mine.addform);
     store.SetChartMyRankData(mine.chartidx, mine.perfect, mine.great, mine.good, mine.miss, mine.score, mine.rate,
                              rank);
+    store.AddChartPlayCount(mine.chartidx);
     store.SetUserInfoUpPlay(mine.up_play);
     store.SetUserInfoUpWin(mine.up_win);
     if (mine.first_exc) store.SetChartFirstExp(mine.chartidx, store.GetUserInfo().nick, mine.rp);
@@ -83,6 +84,8 @@ void CNetworkManager::recvGameEnd(HttpClient*, const HttpResponse* response) {
     storeCareer(reply->member("career"));
     store.SetChartMyRankData(m_playChartIndex, play.perfect, play.great, play.good, play.miss, play.score, play.rate,
                              json::integer(reply->body, "rank", playcount));
+    // The song list counts this play too, until the next sign-in brings the server's count.
+    store.AddChartPlayCount(m_playChartIndex);
     listener().OnGameEndSuccess(reply->flag("first_exp"), addoperation, addform, play.perfect, play.great, play.good,
                                 play.miss, play.score, reply->integer("maxscore"), play.rate, reply->integer("combo"),
                                 award ? &*award : nullptr);

@@ -32,11 +32,19 @@ void CSelectMusicScene::buildNoticePanel() {
     if (!panel) return;
     panel->setPosition(kPanelPosition);
     panel->runAction(fadeInAfter(0.4f));
+    // The song panel waits beneath until a song is chosen, so that the two never show through each other as they fade.
+    if (Node* songs = songPanel()) {
+        songs->stopAllActions();
+        songs->setVisible(false);
+    }
     setCaptions(panel, {{"welcome_text", kWelcomeText}});
     onTouch(panel, "button_twitter", this, &CSelectMusicScene::goTwitter);
     if (Node* place = panel->findChild("event_panel")) {
-        panel->addChild(makePagesFor(*place), kPagesZ, "NoticePages");
+        const Node* pages = panel->addChild(makePagesFor(*place), kPagesZ, "NoticePages");
         place->removeFromParent();
+        // The emblem stands in for the notices, and would show through them as they fade in.
+        const bool noNotices = !pages || pages->children().empty();
+        for (const char* name : {"emblem", "name"}) orbit::setVisible(panel, name, noNotices);
     }
     later(0.6f, &CSelectMusicScene::TwitterButtonAnimation);
 }

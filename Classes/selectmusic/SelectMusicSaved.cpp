@@ -2,7 +2,10 @@
 
 #include "audio/OggLoader.h"
 #include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/ui/MessageBox.h"
 #include "repository/ChartAccess.h"
+#include "repository/Lookup.h"
 #include "repository/ServerFiles.h"
 #include "selectmusic/SelectMusicCommon.h"
 
@@ -14,7 +17,7 @@ namespace {
 
 constexpr auto kQuestionLayout = "data_popup.csb", kQuestion = "downloadPopup";
 constexpr FrameRange kNotSaved = FrameRange{0, 300}.looped(), kSaved = FrameRange{301, 421}.looped();
-constexpr int kDownloadText = 242, kRefuseText = 221;
+constexpr int kDownloadText = 242, kRefuseText = 221, kDownloadFailedText = 5120;
 
 }  // namespace
 
@@ -85,6 +88,24 @@ void CSelectMusicScene::onSaveSongTaskProgress(const DownloadTask&, DownloadByte
 }
 
 void CSelectMusicScene::onSaveSongFileTaskSuccess(const DownloadTask&) { endDownloadOgg(m_pDownloadGage); }
+
+// A song that could not be kept is no favourite, so that its star offers it again.
+void CSelectMusicScene::onSaveSongTaskError(const DownloadTask& task, const std::string& reason) {
+    logLine("a favourite did not download: %s", reason.c_str());
+    const std::vector<sSongInfo> songs = repository().GetSongList();
+    if (const sSongInfo* song = findBy(songs, &sSongInfo::file, task.identifier)) {
+        options().releaseDownloadSong(song->name);
+        options().fileSave();
+        orbit::setVisible(rowOf(song->name), "DLGage", false);
+    }
+    if (m_bLaunchStarted) return;
+    const int shown = m_nShowChartIdx;
+    OnResetCategory();
+    m_nShowChartIdx = shown;
+    showFavorite();
+    setSelected(uiLayer(), "DownNode_star/starButton", false);
+    showMessageBox(repository().getLanguageID(kDownloadFailedText), "Error");
+}
 
 void CSelectMusicScene::endDownloadOgg(Node* gauge) {
     Node* row = rowOf(m_strSongName);

@@ -113,6 +113,7 @@ void CSelectMusicScene::bindDownloads() {
     using Self = CSelectMusicScene;
     m_pSaveSongDownloader.onTaskProgress = std::bind_front(&Self::onSaveSongTaskProgress, this);
     m_pSaveSongDownloader.onFileTaskSuccess = std::bind_front(&Self::onSaveSongFileTaskSuccess, this);
+    m_pSaveSongDownloader.onTaskError = std::bind_front(&Self::onSaveSongTaskError, this);
     m_pPreListenDownloader.onFileTaskSuccess = std::bind_front(&Self::onPreListenFileTaskSuccess, this);
     m_pGameSongDownloader.onTaskProgress = std::bind_front(&Self::onGameSongTaskProgress, this);
     m_pGameSongDownloader.onFileTaskSuccess = std::bind_front(&Self::onGameSongFileTaskSuccess, this);

@@ -274,6 +274,7 @@ private:
     void showFavorite();
     void onSaveSongTaskProgress(const DownloadTask&, DownloadBytes, DownloadBytes total, DownloadBytes expected);
     void onSaveSongFileTaskSuccess(const DownloadTask& task);
+    void onSaveSongTaskError(const DownloadTask& task, const std::string& reason);
 
     // The launch and matching
     bool isChartChosen() const { return m_nSelectSong != -1 && m_nSelectChart != -1; }

@@ -118,6 +118,7 @@ void CSelectMusicScene::OnSongList(ListView* list) {
     Node* row = nodeAt(list->item(list->selectedIndex()), "SongNode");
     if (!row || !takeListTap()) return;
     scrollView()->removeChild("NoticeInfoNode");
+    orbit::setVisible(songPanel(), "", true);
     changeAllNowChartLevel();
     highlight(nodeAt(list->item(m_nSelectSong), "SongNode"), false);
     highlight(row, true);

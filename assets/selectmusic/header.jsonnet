@@ -7,7 +7,7 @@ local ui = import 'lib/ui.libsonnet';
 local y = 38, height = 52;
 local folder = 'selectmusic_panelbutton/';
 
-// Idle 0 to 540, pressed 541 to 619, activated 620 to 645, cancelled 646 to 660, disabled from 660.
+// Idle 0 to 540, pressed 541 to 619, activated 620 to 645, cancelled 646 to 660, disabled 660 to 661.
 local buttonLook(width, kind, icon, labelled) =
   local ink = if kind == 'primary' then palette.night else palette.white;
   local inked = { color: ink, anim: { color: [[659, ink, 'step'], [660, palette.white]] } };
@@ -28,7 +28,7 @@ local buttonLook(width, kind, icon, labelled) =
     ] + if labelled then [ui.heading('label', '', [14, 0], 22) + inked { maxWidth: width - 76 }] else []) {
       anim: {
         scale: [[540, 1], [541, 0.97], [619, 0.97]] + motion.popIn(620, 636, 1.06),
-        opacity: [[659, 255, 'step'], [660, 110]],
+        opacity: [[659, 255, 'step'], [660, 110], [661, 110]],
       },
     },
   ]);

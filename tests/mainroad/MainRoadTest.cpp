@@ -97,6 +97,7 @@ Visit firstVisit(const std::string& folder, const std::string& language, const s
     chooseSong(game, song, kChart);
     game.look();
     EXPECT_EQ(game.text("ScoreText/Number"), score);
+    EXPECT_EQ(game.text("PlayCountText"), "1");
     EXPECT_TRUE(game.isShown("EXCImg"));
     EXPECT_NE(game.text("FormText"), formBefore);
     EXPECT_THAT(shownMessages(), testing::IsEmpty());

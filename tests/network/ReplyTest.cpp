@@ -187,6 +187,7 @@ TEST_F(Replies, APlaysAwardReplacesOnlyTheDefaultCard) {
               "OnGameEndSuccess 1 10 11 1 2 3 4 5 6 7.5 8 {}");
     EXPECT_THAT(user().avatar_inven, ElementsAre(sAvatarInven{2, 3, 0, 1, true, 30, "E", true}));
     EXPECT_EQ(repository().GetChartInfo(0).my, (sMyRank{1, 2, 3, 4, 5, 7.5, 42}));
+    EXPECT_EQ(repository().GetChartInfo(0).chart_playcount, 1);
     EXPECT_EQ(std::pair(user().form, user().playcount), std::pair(111, 42));
 
     succeed(&Net::recvGameEnd, R"("avatar": {"idx": 3, "avatar_idx": 4})");
@@ -216,8 +217,11 @@ TEST_F(Replies, ABattleStoresMySideOnly) {
                                  .form = 114,
                                  .user_avatar = 2,
                                  .avatar_inven = {{.idx = 2, .avatar_idx = 3, .invenExp = 16}}}));
-    EXPECT_EQ(repository().GetChartInfo(17),
-              (sChartInfo{.chartidx = 17, .first_exc = "Ann", .first_exc_exp = 10, .my = {1, 2, 3, 4, 6, 8.5, 100}}));
+    EXPECT_EQ(repository().GetChartInfo(17), (sChartInfo{.chartidx = 17,
+                                                         .first_exc = "Ann",
+                                                         .first_exc_exp = 10,
+                                                         .chart_playcount = 1,
+                                                         .my = {1, 2, 3, 4, 6, 8.5, 100}}));
 }
 
 TEST_F(Replies, ARetryReplacesTheCardOfTheRoll) {

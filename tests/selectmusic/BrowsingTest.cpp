@@ -141,6 +141,30 @@ TEST_F(Browsing, ASongIsSavedAndUnsavedWithoutTouchingAnythingElse) {
     }
 }
 
+TEST_F(Browsing, AFavouriteThatCannotBeFetchedSaysSoAndIsOfferedAgain) {
+    enter();
+    sSongInfo song = repository().GetSong("First Light");
+    song.name = "Lost Signal";
+    song.file = "lost_signal.ogg";  // The server has no such file.
+    repository().SetSongs(song);
+    chooseSong(game, song.name);
+    press("favorite_button");
+    press("downloadPopup/Button_ok");
+    ASSERT_TRUE(game.await("MessageBox", 10));
+    EXPECT_THAT(shownMessages(), ElementsAre(Message{"The song could not be downloaded.", "Error"}));
+    EXPECT_FALSE(game.isShown("Lost Signal/DLGage"));
+    EXPECT_FALSE(game.isShown("Lost Signal/star_icon"));
+    EXPECT_EQ(game.text("MyFavorites/Count"), "0 SONGS");
+    EXPECT_THAT(files::read(onDevice("gameoption.json")).value_or(""), testing::Not(HasSubstr("Lost Signal")));
+
+    press("MessageBox/OK");
+    press("favorite_button");
+    press("downloadPopup/Button_cancel");
+    press("SelectMusicList/First Light");
+    launchAlone(game);
+    EXPECT_TRUE(game.awaitScene("GameScene"));
+}
+
 TEST_F(Browsing, ASongFileCannotNameAFileOfTheGame) {
     enter();
     sSongInfo song = repository().GetSong("First Light");
@@ -153,10 +177,28 @@ TEST_F(Browsing, ASongFileCannotNameAFileOfTheGame) {
     chooseSong(game, song.name);
     press("favorite_button");
     press("downloadPopup/Button_ok");
-    press("favorite_button");
+    press("MessageBox/OK");
     launchAlone(game);
-    expectFreshStart("The song could not be downloaded.");
+    ASSERT_TRUE(game.await("MessageBox"));
+    const Message failed{"The song could not be downloaded.", "Error"};
+    EXPECT_THAT(shownMessages(), ElementsAre(failed, failed));
+    press("MessageBox/OK");
+    EXPECT_TRUE(game.await("AllSongs"));
     EXPECT_EQ(files::read(onDevice("data")), identity);
+}
+
+// Both fade in, so neither may lie half-seen beneath the notices.
+TEST_F(Browsing, TheNoticesHideTheSongPanelAndTheEmblemUntilASongIsChosen) {
+    enter();
+    EXPECT_TRUE(game.isShown("NoticeInfoNode/emblem"));
+    files::write(onDevice("mine.png"), *files::read("ui/zd.png"));
+    repository().AddNotice("http://host/mine.png", "", 1);
+    game.show(make<CSelectMusicScene>());
+    EXPECT_FALSE(game.isShown("NoticeInfoNode/emblem"));
+    EXPECT_FALSE(game.isShown("SongInfoNode"));
+    chooseSong(game, "First Light");
+    EXPECT_EQ(game.node("NoticeInfoNode"), nullptr);
+    EXPECT_TRUE(game.isShown("SongInfoNode/favorite_button"));
 }
 
 TEST_F(Browsing, TheTickerShowsEachPushTextOnce) {

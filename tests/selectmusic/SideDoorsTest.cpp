@@ -1,6 +1,7 @@
 // The ways out of music selection other than the launch button, and what no button is bound to.
 
 #include "audio/OggLoader.h"
+#include "audio/PlatformAudio.h"
 #include "foundation/Screen.h"
 #include "platform/core/Browser.h"
 #include "platform/core/Settings.h"
@@ -67,6 +68,57 @@ TEST_F(SideDoors, ASingleButtonSkipsTheWaitForARival) {
     EXPECT_FALSE(game.isShown("HeaderBar"));
     ASSERT_TRUE(game.awaitScene("GameScene"));
     EXPECT_EQ(game.sql("SELECT playing FROM players"), "101");
+}
+
+TEST_F(SideDoors, TheSearchLoopBeginsAtItsOwnFrameAndNeverReachesTheRival) {
+    chooseSong(game, "First Light");
+    game.press("launch_button");
+    ASSERT_TRUE(game.await("match_anim"));
+    scene().loopMatching();
+    // The sweep turns three degrees a frame, from frame 15 on.
+    const auto sweep = [&] { return game.node("match_anim/sweep")->rotation(); };
+    EXPECT_NEAR(sweep(), 45, 0.5);
+    for (const float expected : {225.f, 45.f}) {
+        game.run(1);
+        EXPECT_NEAR(sweep(), expected, 3.5);
+        EXPECT_TRUE(game.isShown("match_anim"));
+        EXPECT_FALSE(game.isShown("match_complete_anim"));
+    }
+}
+
+TEST_F(SideDoors, TheLevel12HandlerOpensNoFolderAndLocksNoTap) {
+    press("AllSongs/Button");
+    const float top = game.node("AllSongs")->position().y;
+    const std::size_t rows = game.node("SelectMusicList")->children().size();
+    for (const TouchEvent event : {TouchEvent::Began, TouchEvent::Ended}) scene().OnLevel12Button(nullptr, event);
+    game.run(0.05f);
+    EXPECT_EQ(game.node("AllSongs")->position().y, top);
+    EXPECT_EQ(game.node("SelectMusicList")->children().size(), rows);
+    game.tap("AllSongs/Button");
+    EXPECT_EQ(game.node("SelectMusicList"), nullptr);
+}
+
+TEST_F(SideDoors, AFirstExcellentNoticeMovesTheTickerOn) {
+    repository().AddPushText("first");
+    repository().AddPushText("second");
+    game.run(0.1f);
+    EXPECT_EQ(game.text("AchieveNotice/Text_1"), "first");
+    scene().OnUserChartsFirstExc(101, "Nova", 1500);
+    EXPECT_EQ(game.text("AchieveNotice/Text_1"), "second");
+    scene().OnUserChartsFirstExc(101, "Nova", 1500);
+    game.run(0.1f);
+    EXPECT_EQ(game.node("AchieveNotice"), nullptr);
+}
+
+TEST_F(SideDoors, TheEndOfAStreamedPreviewRaisesTheFirstStream) {
+    using Streaming = PlatformAudio::Streaming;
+    int slot = -1;
+    Streaming::Play("select.ogg", true, &slot);
+    ASSERT_EQ(slot, 0);
+    Streaming::SetVolume(slot, 0.05f);
+    endOggPlay();
+    EXPECT_NEAR(Streaming::GetVolume(slot), 0.8f, 0.01f);
+    Streaming::Stop(slot);
 }
 
 TEST_F(SideDoors, ASongLoaderHoldsTheStarBackWhileItDownloads) {
