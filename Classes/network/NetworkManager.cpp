@@ -99,6 +99,9 @@ void CNetworkManager::postRankingPage(std::string_view page, Parser parser, cons
 
 void CNetworkManager::loseServer() {
     stayClosed();
+    // Nobody is signed in at the title. The next sign-in starts the pings again, so that a server that stays away is
+    // not announced anew every ten seconds.
+    m_sincePing.reset();
     returnToTitle();
     showMessageBox("Server disconnected", "Server Error");
 }

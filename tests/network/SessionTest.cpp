@@ -86,6 +86,19 @@ TEST_F(Session, PingsEveryTenSecondsOnceSignedIn) {
     EXPECT_EQ(user().nowday, "later");
 }
 
+TEST_F(Session, ALostServerStopsThePingsUntilTheNextSignIn) {
+    answer("Quick", R"({"result": 2000})");
+    answer("Ping", "", 500);
+    ask(&Net::sendQuick, "u");
+    run(70, 0.5f);
+    EXPECT_EQ(received(), "/Quick/Ping");
+    EXPECT_THAT(shownMessages(), ElementsAre(Message{"Server disconnected", "Server Error"}));
+
+    ask(&Net::sendQuick, "u");
+    run(21, 0.5f);
+    EXPECT_EQ(received(), "/Quick/Ping");
+}
+
 TEST_F(Session, AServerErrorLeadsBackToTheTitleWhichThenStays) {
     Director::get().replaceScene(make<Screen>("MusicSelectScene"));
     run(1, 0);
