@@ -231,6 +231,7 @@ private:
     std::string m_cookieJarPath;
     std::string m_urlBase;
     std::string m_rankingBase;
+    const std::string m_guestKey;                ///< names this game in a guest sign-up; kept in memory only
     std::optional<float> m_sincePing;            ///< off until the first sign-in
     bool m_relogin = false;                      ///< from a result 2101 until the next successful "Quick"
     std::map<std::string_view, int> m_renewals;  ///< results 2101 in a row, by command

@@ -129,7 +129,10 @@ void CNetworkManager::recvQuick(HttpClient*, const HttpResponse* response) {
 }
 
 void CNetworkManager::sendGuestJoin(const std::string&, const std::string& nick) {
-    postCommand(command::kGuestLogin, &CNetworkManager::recvGuestLogin, signInRequest("nick", nick));
+    Json::Value request = signInRequest("nick", nick);
+    // Asking again with the same key and nickname signs in the account that the lost answer carried.
+    request["guest_key"] = m_guestKey;
+    postCommand(command::kGuestLogin, &CNetworkManager::recvGuestLogin, request);
 }
 
 void CNetworkManager::recvGuestLogin(HttpClient*, const HttpResponse* response) {
