@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -168,6 +171,27 @@ TEST_F(Window, TheGameDrawsItsTitleAndQuitsCleanly) {
     }
     game.signal(SIGTERM);  // It arrives as the same event as closing the window.
     EXPECT_EQ(game.finish(), 0);
+}
+
+// Started from no terminal, the game has only the screen to say why it stops. The display here has no fonts for the
+// system's own box.
+TEST_F(Window, AGameThatCannotStartSaysWhyOnTheScreenUntilThePlayerClosesIt) {
+    const int otherGame = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(otherGame, LOCK_EX | LOCK_NB), 0);
+    test::Process game("orbitune", {"--data", folder.path()});
+    // The OK button is the one bright thing on the sky.
+    const auto brightness = [&] {
+        if (std::system(("xwd -root -silent -out " + folder / "screen").c_str()) != 0) return std::ptrdiff_t{0};
+        return std::ranges::count_if(files::read(folder / "screen").value_or(""),
+                                     [](unsigned char byte) { return byte > 220 && byte < 255; });
+    };
+    for (int looks = 0; brightness() < 10'000; ++looks) {
+        ASSERT_LT(looks, 150) << "nothing says why";
+        std::this_thread::sleep_for(200ms);
+    }
+    xdotool("mousemove 568 398 click 1");
+    EXPECT_EQ(game.finish(), EXIT_FAILURE);
+    ::close(otherGame);
 }
 
 TEST_F(Window, WithoutADisplayTheGameSaysSoAndFails) {
