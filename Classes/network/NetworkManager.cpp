@@ -33,16 +33,15 @@ void returnToTitle() {
     director.replaceScene(routes::makeTitleScene());
 }
 
-/// 128 random bits in hexadecimal.
-std::string unguessableKey() {
+}  // namespace
+
+std::string CNetworkManager::unguessableKey() {
     std::array<unsigned char, 16> bytes{};
     if (RAND_bytes(bytes.data(), bytes.size()) != 1) return "";
     std::string key;
     for (const unsigned char byte : bytes) key += format("%02x", byte);
     return key;
 }
-
-}  // namespace
 
 CNetworkManager* CNetworkManager::getInstance() {
     if (!m_pInstance) m_pInstance = new CNetworkManager;

@@ -45,6 +45,13 @@ protected:
 
     static bool xdotool(const std::string& commands) { return std::system(("xdotool " + commands).c_str()) == 0; }
 
+    /// Bytes of the screen that are nearly at full brightness.
+    std::ptrdiff_t brightBytes() const {
+        if (std::system(("xwd -root -silent -out " + folder / "screen").c_str()) != 0) return 0;
+        return std::ranges::count_if(files::read(folder / "screen").value_or(""),
+                                     [](unsigned char byte) { return byte > 220 && byte < 255; });
+    }
+
     test::TempFolder folder;
 
 private:
@@ -159,13 +166,8 @@ TEST_F(Window, EachKeyTakesTheNotesOfItsLaneInARealPlay) {
 
 TEST_F(Window, TheGameDrawsItsTitleAndQuitsCleanly) {
     test::Process game("orbitune", {"--data", folder.path()});
-    // Bytes of the screen that are nearly at full brightness: the logo has thousands, the sky behind it hardly any.
-    const auto brightness = [&] {
-        if (std::system(("xwd -root -silent -out " + folder / "screen").c_str()) != 0) return std::ptrdiff_t{0};
-        return std::ranges::count_if(files::read(folder / "screen").value_or(""),
-                                     [](unsigned char byte) { return byte > 220 && byte < 255; });
-    };
-    for (int looks = 0; brightness() < 10'000; ++looks) {
+    // The logo has thousands of bright bytes, the sky behind it hardly any.
+    for (int looks = 0; brightBytes() < 10'000; ++looks) {
         ASSERT_LT(looks, 300) << "the title does not show";
         std::this_thread::sleep_for(200ms);
     }
@@ -180,12 +182,7 @@ TEST_F(Window, AGameThatCannotStartSaysWhyOnTheScreenUntilThePlayerClosesIt) {
     ASSERT_EQ(::flock(otherGame, LOCK_EX | LOCK_NB), 0);
     test::Process game("orbitune", {"--data", folder.path()});
     // The OK button is the one bright thing on the sky.
-    const auto brightness = [&] {
-        if (std::system(("xwd -root -silent -out " + folder / "screen").c_str()) != 0) return std::ptrdiff_t{0};
-        return std::ranges::count_if(files::read(folder / "screen").value_or(""),
-                                     [](unsigned char byte) { return byte > 220 && byte < 255; });
-    };
-    for (int looks = 0; brightness() < 10'000; ++looks) {
+    for (int looks = 0; brightBytes() < 10'000; ++looks) {
         ASSERT_LT(looks, 150) << "nothing says why";
         std::this_thread::sleep_for(200ms);
     }
