@@ -81,10 +81,12 @@ net::Endpoint parseEndpoint(const std::string& text) {
 
 }  // namespace
 
+fs::path installation() { return fs::canonical("/proc/self/exe").parent_path().parent_path(); }
+
 Setup::Setup(const Options& options) : m_dataFolder(options.dataFolder) {
     keepCryptoAtExit();
     keepHeapSmall();
-    const fs::path root = fs::canonical("/proc/self/exe").parent_path().parent_path();
+    const fs::path root = installation();
     if (!fs::is_directory(root / "res")) throw std::runtime_error("there are no assets in " + (root / "res").string());
     files::setRoot(root);
     applySettings(options);

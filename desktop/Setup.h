@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "desktop/DataFolder.h"
@@ -23,6 +24,9 @@ private:
     std::unique_ptr<server::Server> m_embedded;
     net::Endpoint m_endpoint;
 };
+
+/// The folder that holds bin/ and res/.
+std::filesystem::path installation();
 
 /// The embedded server keeps its database in this folder below the data folder.
 inline constexpr const char* kServerFolder = "server";

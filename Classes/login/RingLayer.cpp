@@ -28,6 +28,10 @@ bool CRingLayer::init() {
 
 void CRingLayer::OnPlayCircleZRotationLine2(Node* ring) { ring->runAction(tumble(kSecondRingSwing)); }
 
+void CRingLayer::OnDeleteNode(Node* child) {
+    if (child && child->parent() == this) child->removeFromParent();
+}
+
 Sprite* CRingLayer::addPiece(const std::string& name, const std::string& image, int z, Vec2 position) {
     Sprite* piece = addChild(make<Sprite>(), z, name);
     piece->setImage(image);

@@ -12,7 +12,8 @@ public:
     bool init() override;
 
     void OnPlayCircleZRotationLine2(Node* ring);
-    void OnDeleteNode(Node* child) { child->removeFromParent(); }
+    /// Stops what the child runs and lets it go; a node that is not this layer's own child stays where it is.
+    void OnDeleteNode(Node* child);
 
     /// The two flourishes, first called after 2 and 8 seconds. The bare rings have none.
     virtual void PlayCircleLine() {}

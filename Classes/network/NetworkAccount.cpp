@@ -71,7 +71,10 @@ void CNetworkManager::recvJoin(HttpClient*, const HttpResponse* response) {
 }
 
 void CNetworkManager::sendNickCheck(const std::string& nick) {
-    postCommand(command::kNickCheck, &CNetworkManager::recvNickCheck, fields({{"nick", nick}}));
+    Json::Value request = fields({{"nick", nick}});
+    // A nickname that this very game took in a sign-up whose answer was lost is still its own to take.
+    if (repository().GetUUID().empty()) request["guest_key"] = m_guestKey;
+    postCommand(command::kNickCheck, &CNetworkManager::recvNickCheck, request);
 }
 
 void CNetworkManager::recvNickCheck(HttpClient*, const HttpResponse* response) {

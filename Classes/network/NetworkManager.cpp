@@ -1,5 +1,9 @@
 #include "network/NetworkManager.h"
 
+#include <openssl/rand.h>
+
+#include <array>
+
 #include "network/Encryption.h"
 #include "network/NetworkRender.h"
 #include "network/Wire.h"
@@ -31,6 +35,14 @@ void returnToTitle() {
 
 }  // namespace
 
+std::string CNetworkManager::unguessableKey() {
+    std::array<unsigned char, 16> bytes{};
+    if (RAND_bytes(bytes.data(), bytes.size()) != 1) return "";
+    std::string key;
+    for (const unsigned char byte : bytes) key += format("%02x", byte);
+    return key;
+}
+
 CNetworkManager* CNetworkManager::getInstance() {
     if (!m_pInstance) m_pInstance = new CNetworkManager;
     return m_pInstance;
@@ -40,7 +52,8 @@ CNetworkManager::CNetworkManager()
     : m_timerNode(make<CNetworkRender>()),
       m_cookieJarPath(files::writablePath() + "orbitune.txt"),
       m_urlBase(format("http://%s:%d/%s/", settings::get("serverHost").c_str(), kServerPort, "ORBITUNE")),
-      m_rankingBase(format("http://%s/orbitune/", settings::get("rankingHost").c_str())) {
+      m_rankingBase(format("http://%s/orbitune/", settings::get("rankingHost").c_str())),
+      m_guestKey(unguessableKey()) {
     LoadCookie();
 }
 

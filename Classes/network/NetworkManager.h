@@ -219,6 +219,9 @@ private:
     void recvRanking(std::string_view page, const HttpResponse* response, RankingHandler onSuccess, Handler onFailure);
     void recvVote(std::string_view name, const HttpResponse* response, VoteHandler onSuccess, Handler onFailure);
 
+    /// 128 random bits in hexadecimal; empty where the system has none to give.
+    static std::string unguessableKey();
+
     void updateKeepAlive(float dt);
     void updateReconnection(float dt);
     void dispatch(const Json::Value& message);
@@ -231,8 +234,9 @@ private:
     std::string m_cookieJarPath;
     std::string m_urlBase;
     std::string m_rankingBase;
-    std::optional<float> m_sincePing;            ///< off until the first sign-in
-    bool m_relogin = false;                      ///< from a result 2101 until the next successful "Quick"
+    std::string m_guestKey;            ///< names this game in a guest sign-up until it is answered; kept in memory only
+    std::optional<float> m_sincePing;  ///< off until the first sign-in
+    bool m_relogin = false;            ///< from a result 2101 until the next successful "Quick"
     std::map<std::string_view, int> m_renewals;  ///< results 2101 in a row, by command
     bool m_awaitingPing = false;
     int m_playChartIndex = 0;

@@ -129,7 +129,10 @@ void CNetworkManager::recvQuick(HttpClient*, const HttpResponse* response) {
 }
 
 void CNetworkManager::sendGuestJoin(const std::string&, const std::string& nick) {
-    postCommand(command::kGuestLogin, &CNetworkManager::recvGuestLogin, signInRequest("nick", nick));
+    Json::Value request = signInRequest("nick", nick);
+    // Asking again with the same key and nickname signs in the account that the lost answer carried.
+    request["guest_key"] = m_guestKey;
+    postCommand(command::kGuestLogin, &CNetworkManager::recvGuestLogin, request);
 }
 
 void CNetworkManager::recvGuestLogin(HttpClient*, const HttpResponse* response) {
@@ -145,6 +148,8 @@ void CNetworkManager::recvGuestLogin(HttpClient*, const HttpResponse* response) 
     sUserInfo& u = account.user;
     u.facebook = u.twitter = u.apple = u.google = false;
     m_sincePing = 0;
+    // This sign-up has been answered; the next one, after a log-out, is a new player's.
+    m_guestKey = unguessableKey();
     storeIdentity(account, /*guest=*/true);
     storeAccount(account);
     listener().OnGuestLoginSuccess(u.nick, u.first_rp, u.rp, u.up_play, u.up_win, u.zd, u.form, account.uuid, u.score,

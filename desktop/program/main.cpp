@@ -5,9 +5,9 @@
 
 #include "desktop/KeyFingers.h"
 #include "desktop/Setup.h"
+#include "desktop/StartFailure.h"
 #include "foundation/app/GameApplication.h"
 #include "platform/core/Log.h"
-#include "platform/host/Display.h"
 #include "platform/host/WindowHost.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         played = WindowHost(CGameApplication::instance(), window).run();
     } catch (const std::runtime_error& error) {
         logLine("ORBITUNE cannot start: %s", error.what());
-        if (!::isatty(STDERR_FILENO)) showAlert("ORBITUNE cannot start", error.what());
+        if (!::isatty(STDERR_FILENO)) desktop::tellStartFailure(error.what());
     }
     // Network threads may still be at work, so the libraries' exit handlers must not pull anything from under them.
     std::quick_exit(played ? EXIT_SUCCESS : EXIT_FAILURE);

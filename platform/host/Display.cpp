@@ -65,8 +65,10 @@ Display::~Display() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void showAlert(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+bool showAlert(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0) return true;
+    logLine("cannot show a box of the system's own: %s", SDL_GetError());
+    return false;
 }
 
 PixelRect letterbox(Size design, int windowWidth, int windowHeight) {

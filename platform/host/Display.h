@@ -30,8 +30,9 @@ private:
     std::unique_ptr<Renderer> m_renderer;
 };
 
-/// A box of the system's own, for when the game has no window. It waits for the player, where there is a display.
-void showAlert(const std::string& title, const std::string& text);
+/// A box of the system's own, for when the game has no window. It waits for the player, where there is a display;
+/// false, and a log line that says why, where it cannot be shown.
+bool showAlert(const std::string& title, const std::string& text);
 
 /// The largest rectangle of the design's shape that fits in the middle of the window.
 PixelRect letterbox(Size design, int windowWidth, int windowHeight);

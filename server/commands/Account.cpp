@@ -46,6 +46,23 @@ Player createAccount(Call& call, Json::Value taken) {
     return player;
 }
 
+/// A game that has no account yet names itself by a key of its own. Shorter ones could be guessed and are not heard.
+std::optional<std::string> guestKeyDigest(const Call& call) {
+    constexpr size_t kLeastKeyLength = 32;
+    const std::string key = call.fields.textOr("guest_key", "");
+    if (key.size() < kLeastKeyLength) return std::nullopt;
+    return sha256(key);
+}
+
+/// The guest account that this very game opened under the requested nickname, or null. The game only asks for it
+/// again when the answer that carried the account never reached it.
+Json::Value ownGuestAccount(const Call& call) {
+    const auto digest = guestKeyDigest(call);
+    if (!digest) return Json::Value();
+    return call.db.value("SELECT id FROM players JOIN guest_keys ON player = id WHERE digest = ? AND nick = ?", *digest,
+                         call.fields.text("nick"));
+}
+
 Json::Value signInIfKnown(Call& call, const Json::Value& id) {
     require(!id.isNull(), "no such account");
     return signIn(call, Player(call.game, id.asInt()));
@@ -73,9 +90,20 @@ Json::Value quick(Call& call) {
     return signInIfKnown(call, call.db.value("SELECT id FROM players WHERE uuid = ?", call.fields.text("uuid")));
 }
 
-Json::Value guestLogin(Call& call) { return signIn(call, createAccount(call, object())); }
+Json::Value guestLogin(Call& call) {
+    if (const Json::Value own = ownGuestAccount(call); !own.isNull())
+        return signIn(call, Player(call.game, own.asInt()));
+    const Player player = createAccount(call, object());
+    if (const auto digest = guestKeyDigest(call)) {
+        call.db.run("INSERT INTO guest_keys (player, digest) VALUES (?, ?)", player.id(), *digest);
+    }
+    return signIn(call, player);
+}
 
-Json::Value nickCheck(Call& call) { return object({{"nick", isNicknameTaken(call.db, call.fields.text("nick"))}}); }
+Json::Value nickCheck(Call& call) {
+    const bool taken = isNicknameTaken(call.db, call.fields.text("nick")) && ownGuestAccount(call).isNull();
+    return object({{"nick", taken}});
+}
 
 Json::Value emailCheck(Call& call) { return object({{"email", isEmailTaken(call.db, call.fields.text("email"))}}); }
 

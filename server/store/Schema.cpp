@@ -44,6 +44,13 @@ CREATE TABLE IF NOT EXISTS links (
     UNIQUE (player, service)
 );
 
+-- Guest accounts by the SHA-256 of the key of the game that opened them: a game whose answer was lost may ask again.
+CREATE TABLE IF NOT EXISTS guest_keys (
+    player INTEGER PRIMARY KEY REFERENCES players,
+    digest TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS guest_keys_by_digest ON guest_keys (digest);
+
 -- Signed-in sessions, by the SHA-256 of their cookie.
 CREATE TABLE IF NOT EXISTS sessions (
     digest TEXT PRIMARY KEY,

@@ -1,4 +1,5 @@
 #include "foundation/app/Inspection.h"
+#include "login/RingLayer.h"
 #include "login/StartScene.h"
 #include "platform/core/Files.h"
 #include "platform/core/Settings.h"
@@ -30,6 +31,24 @@ TEST(Title, TakesNoInputDuringItsIntroAndQuitsOnTheSecondBackKey) {
     EXPECT_FALSE(Director::get().isEnding());
     game.pressBack();
     EXPECT_TRUE(Director::get().isEnding());
+}
+
+TEST(Title, TheRingsLetGoOfTheirOwnChildrenOnly) {
+    Player game;
+    game.run(1);
+    auto& rings = dynamic_cast<CRingLayer&>(*game.node("LogoLayer"));
+    Node* ring = rings.findChild("CircleRotationLine");
+    const Ref<Node> held(ring);
+    Node* stranger = game.node("StartBackLayer/Squares")->children().front();
+
+    rings.OnDeleteNode(nullptr);
+    rings.OnDeleteNode(stranger);
+    rings.OnDeleteNode(ring);
+    EXPECT_EQ(rings.findChild("CircleRotationLine"), nullptr);
+    EXPECT_NE(stranger->parent(), nullptr);
+    const float angle = ring->rotation();
+    game.run(1);
+    EXPECT_FLOAT_EQ(ring->rotation(), angle) << "it turns on after it has gone";
 }
 
 TEST(Title, ASecondStartSignsTheStoredAccountIn) {

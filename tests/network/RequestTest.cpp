@@ -32,7 +32,11 @@ TEST_F(Requests, CommandsCarryTheirMembersAsPlainJson) {
     expectCommand("Login", R"({"google": "id", "token": "push", "location": "ko"})", &Net::sendLoginGoogleGameCenter,
                   "id");
     expectCommand("Quick", R"({"uuid": "u", "token": "push", "location": "ko"})", &Net::sendQuick, "u");
-    expectCommand("GuestLogin", R"({"nick": "n", "token": "push", "location": "ko"})", &Net::sendGuestJoin, "a@b", "n");
+    const std::string guestLogin = sent("/ORBITUNE/GuestLogin", &Net::sendGuestJoin, "a@b", "n");
+    Json::Value guest = json::parse(guestLogin.substr(guestLogin.find('{'))).value_or(Json::Value());
+    EXPECT_THAT(guest["guest_key"].asString(), testing::MatchesRegex("[0-9a-f]{32}"));
+    guest.removeMember("guest_key");
+    EXPECT_EQ(guest, json::parse(R"({"nick": "n", "token": "push", "location": "ko"})").value());
     expectCommand("EMailCheck", R"({"email": "a@b"})", &Net::sendEmailCheck, "a@b");
     expectCommand("AddSNSService", R"({"twitter": "id"})", &Net::sendAddTwitterService, "id");
     expectCommand("DelSNSService", R"({"facebook": true})", &Net::sendDelFacebookService);

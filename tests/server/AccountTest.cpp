@@ -79,6 +79,34 @@ TEST_F(Accounts, JoiningSaysWhatIsTaken) {
     EXPECT_THAT(client.ask("Login", R"({"twitter": "42"})"), Has(R"({"nick": "Ann", "twitter": true})"));
 }
 
+// The answer to a guest sign-up may be lost after the account was made; the same game then asks again.
+TEST_F(Accounts, AGuestSignUpAskedAgainByTheSameGameSignsInTheAccountItMade) {
+    const std::string key = R"(, "guest_key": "0123456789abcdef0123456789abcdef"})";
+    const std::string otherKey = R"(, "guest_key": "fedcba9876543210fedcba9876543210"})";
+    const std::string uuid = stranger().ask("GuestLogin", R"({"nick": "Ann")" + key)["uuid"].asString();
+    ASSERT_NE(uuid, "");
+
+    const struct {
+        std::string request;
+        bool taken;
+    } kAsks[] = {
+        {R"({"nick": "Ann")" + key, false},     {R"({"nick": "ANN")" + key, false},
+        {R"({"nick": "Ann")" + otherKey, true}, {R"({"nick": "Ann", "guest_key": "0123"})", true},
+        {R"({"nick": "Ann"})", true},
+    };
+    for (const auto& ask : kAsks) {
+        SCOPED_TRACE(ask.request);
+        EXPECT_EQ(stranger().ask("NickCheck", ask.request)["nick"].asBool(), ask.taken);
+        const Json::Value reply = stranger().ask("GuestLogin", ask.request);
+        EXPECT_EQ(reply["result"].asInt(), ask.taken ? kFailed : kOk);
+        if (!ask.taken) {
+            EXPECT_EQ(reply["uuid"].asString(), uuid);
+        }
+    }
+    EXPECT_EQ(sql("SELECT count(*) FROM players"), "1");
+    EXPECT_NE(stranger().ask("GuestLogin", R"({"nick": "Bob")" + key)["uuid"].asString(), uuid);
+}
+
 TEST_F(Accounts, AServiceAccountLinksToOnePlayerAtATime) {
     Client ann = guest("Ann");
     Client bob = guest("Bob");

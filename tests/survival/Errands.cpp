@@ -121,7 +121,7 @@ void resetAccount(Survivor& game) {
 // The title sends its first request in its first frame, so showing it is part of the attempt.
 const Errand kSignIn{[](Survivor&) {},
                      [](Survivor& game) { return game.show(routes::makeTitleScene()), game.trySignIn(); }};
-const Errand kSignUp{&Survivor::forgetAccount, &Survivor::trySignIn};
+const Errand kSignUp{&Survivor::forgetAccount, [](Survivor& game) { return game.trySignIn(); }};
 
 const Errand kBrowse{[](Survivor&) { forgetSongs(); },
                      [](Survivor& game) {

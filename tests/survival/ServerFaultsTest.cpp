@@ -99,6 +99,25 @@ TEST_P(UnrulyServer, ThePlayerIsToldOrCarriesOnAndNothingIsLost) {
     EXPECT_EQ(relay.sql("PRAGMA integrity_check"), "ok");
 }
 
+// A player who never heard that the account was made tries again under the name that they chose.
+class LostSignUp : public testing::TestWithParam<Fault> {};
+
+TEST_P(LostSignUp, TheNicknameIsStillThePlayersOwn) {
+    Relay relay;
+    Survivor game{relay};
+    relay.spoil("/GuestLogin", GetParam());
+    EXPECT_FALSE(game.trySignIn("Orion"));
+    ASSERT_TRUE(relay.hasStruck());
+    relay.mend();
+    game.dismissMessages();
+    ASSERT_TRUE(game.trySignIn("Orion")) << "told that it is taken, in " << game.scene();
+    EXPECT_EQ(repository().GetUserInfo().nick, "Orion");
+    EXPECT_EQ(relay.sql("SELECT count(*) FROM players WHERE nick = 'Orion'"), "1");
+    game.expectAgreement();
+}
+
+INSTANTIATE_TEST_SUITE_P(When, LostSignUp, testing::Values(Fault::Killed, Fault::Rubbish));
+
 INSTANTIATE_TEST_SUITE_P(At, UnrulyServer, testing::ValuesIn(kSteps), [](const auto& info) { return info.param.name; });
 
 }  // namespace

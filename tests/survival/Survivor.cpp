@@ -55,14 +55,14 @@ bool Survivor::tapCircle() {
     });
 }
 
-bool Survivor::trySignUp() {
-    return tryTaps({"guest_position", "EnterName/name_textfield"}) && type(freshNickname()) &&
-           tryTaps({"EnterName/02_yes", "CheckName/02_yes"});
+bool Survivor::trySignUp(const std::string& nickname) {
+    return tryTaps({"guest_position", "EnterName/name_textfield"}) &&
+           type(nickname.empty() ? freshNickname() : nickname) && tryTaps({"EnterName/02_yes", "CheckName/02_yes"});
 }
 
-bool Survivor::trySignIn() {
+bool Survivor::trySignIn(const std::string& nickname) {
     if (!tapCircle()) return false;
-    if (scene() == "NewLogin" && (run(1), !trySignUp())) return false;
+    if (scene() == "NewLogin" && (run(1), !trySignUp(nickname))) return false;
     return reachesScene("MusicSelectScene");
 }
 

@@ -19,8 +19,8 @@ public:
     bool reachesNode(const std::string& path);
     bool reachesScene(const std::string& name, float seconds = kWillWait);
 
-    /// From the title, as the stored account or, without one, as a new guest.
-    bool trySignIn();
+    /// From the title, as the stored account or, without one, as a new guest: by default under a fresh nickname.
+    bool trySignIn(const std::string& nickname = "");
     std::string freshNickname() { return "Vega" + std::to_string(++m_nicknames); }
 
     /// Whether something on screen says what has happened.
@@ -39,7 +39,7 @@ private:
     static constexpr float kLateSeconds = 12, kWillWait = 3 * kLateSeconds;
 
     bool tapCircle();
-    bool trySignUp();
+    bool trySignUp(const std::string& nickname);
 
     Relay& m_relay;
     Ref<Node> m_timer = make<Node>();

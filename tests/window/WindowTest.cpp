@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -41,6 +44,13 @@ protected:
     }
 
     static bool xdotool(const std::string& commands) { return std::system(("xdotool " + commands).c_str()) == 0; }
+
+    /// Bytes of the screen that are nearly at full brightness.
+    std::ptrdiff_t brightBytes() const {
+        if (std::system(("xwd -root -silent -out " + folder / "screen").c_str()) != 0) return 0;
+        return std::ranges::count_if(files::read(folder / "screen").value_or(""),
+                                     [](unsigned char byte) { return byte > 220 && byte < 255; });
+    }
 
     test::TempFolder folder;
 
@@ -156,18 +166,29 @@ TEST_F(Window, EachKeyTakesTheNotesOfItsLaneInARealPlay) {
 
 TEST_F(Window, TheGameDrawsItsTitleAndQuitsCleanly) {
     test::Process game("orbitune", {"--data", folder.path()});
-    // Bytes of the screen that are nearly at full brightness: the logo has thousands, the sky behind it hardly any.
-    const auto brightness = [&] {
-        if (std::system(("xwd -root -silent -out " + folder / "screen").c_str()) != 0) return std::ptrdiff_t{0};
-        return std::ranges::count_if(files::read(folder / "screen").value_or(""),
-                                     [](unsigned char byte) { return byte > 220 && byte < 255; });
-    };
-    for (int looks = 0; brightness() < 10'000; ++looks) {
+    // The logo has thousands of bright bytes, the sky behind it hardly any.
+    for (int looks = 0; brightBytes() < 10'000; ++looks) {
         ASSERT_LT(looks, 300) << "the title does not show";
         std::this_thread::sleep_for(200ms);
     }
     game.signal(SIGTERM);  // It arrives as the same event as closing the window.
     EXPECT_EQ(game.finish(), 0);
+}
+
+// Started from no terminal, the game has only the screen to say why it stops. The display here has no fonts for the
+// system's own box.
+TEST_F(Window, AGameThatCannotStartSaysWhyOnTheScreenUntilThePlayerClosesIt) {
+    const int otherGame = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(otherGame, LOCK_EX | LOCK_NB), 0);
+    test::Process game("orbitune", {"--data", folder.path()});
+    // The OK button is the one bright thing on the sky.
+    for (int looks = 0; brightBytes() < 10'000; ++looks) {
+        ASSERT_LT(looks, 150) << "nothing says why";
+        std::this_thread::sleep_for(200ms);
+    }
+    xdotool("mousemove 568 398 click 1");
+    EXPECT_EQ(game.finish(), EXIT_FAILURE);
+    ::close(otherGame);
 }
 
 TEST_F(Window, WithoutADisplayTheGameSaysSoAndFails) {
