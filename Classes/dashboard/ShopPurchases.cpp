@@ -63,7 +63,8 @@ void CDashboardShop::report(const std::string& text, const std::string& header) 
     dashboard->showSystemPopup(text, header);
 }
 
-void CDashboardShop::reportShortage() { report(shortageText("ZD"), kAccessCompleted); }
+// A purchase that did not happen is never headed as completed, whether the balance or the server stopped it.
+void CDashboardShop::reportShortage() { report(shortageText("ZD"), kAccessFailed); }
 
 void CDashboardShop::OnShopFormSuccess(int, int) { report(purchasedText(), kAccessCompleted); }
 

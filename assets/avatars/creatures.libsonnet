@@ -170,7 +170,8 @@ local nose(y) = svg.path('M-9 ' + y + 'h18l-9 10Z', svg.fill(kit.ink) + svg.stro
     local cape = kit.tone('#FF9AD5', '#E455C4', '#9433B0');
     {
       colour: kit.gold.base,
-      face: kit.drawnFace(338, 52),
+      // A gold star would lose gold starry eyes.
+      face: kit.drawnFace(338, 52) { star: kit.cyan.base },
       body: [
         kit.blob('M-110 320H110Q200 450 214 566Q110 540 0 590Q-110 540-214 566Q-200 450-110 320Z', cape),
         kit.blob(

@@ -2,7 +2,8 @@
 local palette = import 'lib/palette.libsonnet';
 local svg = import 'lib/svg.libsonnet';
 
-// `look` has `ink`, `glint` (the eyes' highlight), `gap` (from the middle to an eye) and `mouth` (whether it has one).
+// `look` has `ink`, `glint` (the eyes' highlight), `star` (the starry eyes' fill), `gap` (from the middle to an eye)
+// and `mouth` (whether it has one).
 function(look)
   local ink = svg.fill(look.ink), pen = svg.outline(look.ink, 9);
   local eyes(right) = svg.mirrored(svg.at(look.gap, -14, right));
@@ -13,6 +14,8 @@ function(look)
   local mouth(content) = if look.mouth then content;
   local cheeks(opacity) = svg.mirrored(svg.ellipse(look.gap + 30, 26, 19, 11, svg.fill('#FF7CB8', opacity)));
   local laughter = 'M-28 22H28Q28 62 0 62Q-28 62-28 22Z';
+  // The anger mark, with a pale rim under it so that it reads on warm fur as well as on a dark screen.
+  local vein = 'M-13-4Q-4-4-4-13M4-13Q4-4 13-4M13 4Q4 4 4 13M-4 13Q-4 4-13 4';
   [
     [cheeks(0.35), openEyes(26), mouth(svg.path('M-15 32Q0 44 15 32', pen))],
     [cheeks(0.6), eyes(svg.path('M-20 8Q0-26 20 8', pen)), mouth(svg.path('M-25 28Q0 54 25 28', pen))],
@@ -24,11 +27,10 @@ function(look)
     [
       eyes([svg.path('M-18-3 18-17V4A18 18 0 0 1-18 4Z', ink), svg.path('M-23-14 24-34', pen)]),
       mouth(svg.path('M-19 44Q0 26 19 44', pen)),
-      svg.at(
-        look.gap + 42,
-        -52,
-        svg.path('M-13-4Q-4-4-4-13M4-13Q4-4 13-4M13 4Q4 4 4 13M-4 13Q-4 4-13 4', svg.outline(palette.red, 5))
-      ),
+      svg.at(look.gap + 42, -52, [
+        svg.path(vein, svg.outline(palette.white, 11)),
+        svg.path(vein, svg.outline(palette.red, 5)),
+      ]),
     ],
     [
       openEyes(20),
@@ -40,7 +42,7 @@ function(look)
     ],
     [
       cheeks(0.75),
-      eyes(svg.polygon(svg.star(5, 31, 16), svg.fill('#FFE36B') + svg.stroke(look.ink, 5))),
+      eyes(svg.polygon(svg.star(5, 31, 16), svg.fill(look.star) + svg.stroke(look.ink, 5))),
       mouth([svg.ellipse(0, 41, 16, 19, ink), svg.ellipse(0, 50, 9, 7, svg.fill('#FF7CA0'))]),
     ],
   ]

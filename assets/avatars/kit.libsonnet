@@ -39,6 +39,13 @@ local svg = import 'lib/svg.libsonnet';
   twinkles(colour, places):: [svg.sparkle(place[0], place[1], place[2], svg.fill(colour)) for place in places],
 
   // Faces: `y` is the face's centre.
-  drawnFace(y, gap=52, mouth=true):: { y: y, gap: gap, mouth: mouth, ink: $.ink, glint: '#FFFFFF' },
+  drawnFace(y, gap=52, mouth=true):: {
+    y: y,
+    gap: gap,
+    mouth: mouth,
+    ink: $.ink,
+    glint: '#FFFFFF',
+    star: '#FFE36B',
+  },
   litFace(y, colour, gap=50):: $.drawnFace(y, gap) { ink: colour },
 }

@@ -86,7 +86,7 @@ local notices = [
     place: musicSelection,
     colour: palette.cyan,
     scene: [svg.at(-300, 22, figure(0), 0.34), playField],
-    label: 'WELCOME',
+    label: text('WELCOME', '환영해요', 'ようこそ'),
     title: text('Find your orbit', '나만의 궤도를 찾아서', '自分の軌道を見つけよう'),
     lines: [
       text('Every chart is open for your first plays.', '처음 몇 번은 모든 채보를 플레이할 수 있어요.', '最初の数回はすべての譜面で遊べます。'),
@@ -97,7 +97,7 @@ local notices = [
     place: musicSelection,
     colour: palette.pink,
     scene: [svg.at(-300, 22, figure(2), 0.34), podium],
-    label: '1 VS 1',
+    label: text('1 VS 1', '1 VS 1', '1 VS 1'),
     title: text('Climb to Master', '마스터를 향하여', 'マスターを目指せ'),
     lines: [
       text('Five battles place you. Accuracy wins.', '배치 대전은 다섯 판. 정확도로 승부해요.', '5戦でランクが決定。精度で勝負！'),
@@ -108,7 +108,7 @@ local notices = [
     place: generator,
     colour: palette.violet,
     scene: hand,
-    label: 'GENERATOR',
+    label: text('GENERATOR', '생성기', 'ジェネレーター'),
     title: text('Meet your crew', '새 동료를 만나요', '新しい仲間に会おう'),
     lines: [
       text('Your first avatar is free.', '첫 아바타는 무료예요.', '最初のアバターは無料。'),
@@ -120,7 +120,7 @@ local notices = [
     place: generator,
     colour: palette.gold,
     scene: fusion,
-    label: 'SYNTHESIS',
+    label: text('SYNTHESIS', '합성', '合成'),
     title: text('Two become one', '둘이 모여 하나로', '二枚をひとつに'),
     lines: [
       text('Fill two matching cards by playing,', '같은 카드 두 장의 경험치를 채우고', '同じカード2枚の経験値をためて'),
@@ -132,7 +132,7 @@ local notices = [
     place: shop,
     colour: palette.cyan,
     scene: crystals,
-    label: 'RENDER',
+    label: text('RENDER', '렌더', 'レンダー'),
     title: text('Short of Form?', 'Form이 부족한가요?', 'Formが足りない？'),
     lines: [
       text('Earn it with every play,', '플레이할 때마다 모으거나', 'プレイのたびに集めるか、'),
@@ -144,7 +144,7 @@ local notices = [
     place: shop,
     colour: palette.pink,
     scene: nameTags,
-    label: 'TOOLS',
+    label: text('TOOLS', '도구', 'ツール'),
     title: text('A new call sign', '새로운 이름으로', '新しい名前で'),
     lines: [
       text('Change your nickname', '기록은 그대로 두고', '記録はそのままに、'),
@@ -162,7 +162,7 @@ local backdrop(place, colour) = [
 ];
 
 local words(notice, language) = [
-  svg.text(0, 0, notice.label, 16, svg.fill(notice.colour) + { letter_spacing: 4 }, 'start'),
+  svg.text(0, 0, notice.label[language], 16, svg.fill(notice.colour) + { letter_spacing: 4 }, 'start'),
   svg.text(0, 52, notice.title[language], 42, svg.fill(palette.white), 'start'),
   [
     svg.text(0, 92 + 30 * row, notice.lines[row][language], 20, svg.fill(palette.pale), 'start', false)

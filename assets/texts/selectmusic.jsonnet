@@ -49,6 +49,8 @@
         ja: 'ランクポイントは対戦でのみ変動します。',
       },
       '289': { en: '#var h #var min', ko: '#var시간 #var분', ja: '#var時間#var分' },
+      '3101': { en: 'DOWNLOADING', ko: '다운로드 중', ja: 'ダウンロード中' },
+      '3102': { en: 'DOWNLOAD COMPLETE', ko: '다운로드 완료', ja: 'ダウンロード完了' },
       '5101': {
         en: 'Open a folder and pick a song',
         ko: '폴더를 열고 곡을 골라 보세요',

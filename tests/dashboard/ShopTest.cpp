@@ -43,7 +43,7 @@ protected:
     }
 
     static std::string purchased() { return "Access completed: " + words(241); }
-    static std::string tooPoor() { return "Access completed: " + repository().getLanguageID(234, "ZD", "ZD"); }
+    static std::string tooPoor() { return "Access failed: " + repository().getLanguageID(234, "ZD", "ZD"); }
 };
 
 TEST_F(Shop, OpensOnItsOwnNoticesAndListsATabsItems) {

@@ -92,7 +92,10 @@ TEST_F(Unreached, TheSharedWidgetsRunByThemselves) {
         game.run(10);
         EXPECT_TRUE(game.isShown(name));
     }
-    EXPECT_EQ(game.text("status"), "DONE");
+    EXPECT_EQ(game.text("status"), "DOWNLOAD COMPLETE");
+    // The empty track goes with the bar: a finished download leaves no gauge behind.
+    EXPECT_EQ(game.node("COggLoader/bar")->opacity(), 0);
+    EXPECT_NE(game.node("COggLoader/bar/bar_track"), nullptr);
     EXPECT_TRUE(files::exists(files::writablePath() + repository().GetSongList().front().file));
 }
 

@@ -22,6 +22,9 @@
 namespace orbit::inspection {
 namespace {
 
+constexpr int kDownloadingText = 3101;
+constexpr int kDownloadedText = 3102;
+
 /// Shows a node over the running scene.
 [[maybe_unused]] void showOver(Node* node, const std::string& name, Vec2 position = {}) {
     constexpr int kAboveTheScreen = 5000;
@@ -53,7 +56,8 @@ void showOggLoader() {
     if (!screen) return;
     const std::vector<sSongInfo> songs = repository().GetSongList();
     const std::string file = songs.empty() ? "" : songs.front().file;
-    const auto done = [screen](COggLoader*) { setText(screen, "status", "DONE"); };
+    setCaptions(screen, {{"status", kDownloadingText}});
+    const auto done = [screen](COggLoader*) { setCaptions(screen, {{"status", kDownloadedText}}); };
     screen->addChild(make<COggLoader>(screen->find<LoadingBar>("bar"), done), 0, "OggLoader")
         ->startLoading(settings::get("musicDownloadBaseUrl") + file, downloadPath(file).value_or(""), file);
     showAlone(screen, "COggLoader");
