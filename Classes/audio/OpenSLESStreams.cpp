@@ -1,4 +1,4 @@
-// Streams: kept compressed, decoded as they play.
+// Streams: kept compressed, and decoded a little ahead of the mixer as they play.
 
 #include "audio/OpenSLESWrapper.h"
 
@@ -16,7 +16,6 @@ void OpenSLESWrapper::Streaming::Play(const char* data, long length, bool loop, 
 
     auto context = std::make_unique<STREAM_CBCTX>();
     const auto size = static_cast<unsigned>(std::max(length, 0L));
-    context->loop = loop;
     context->file.SetMaxSize(size);
     context->file.Write(data, size);
     auto decoder = OggDecoder::openMemory({context->file.data(), size});

@@ -46,7 +46,6 @@ public:
             TArray<char> file;
             /// Reads the file above, and so is destroyed before it.
             std::unique_ptr<StreamDecoder> decoder;
-            bool loop = false;
         };
 
         struct STREAMING_INFO {
