@@ -1,4 +1,4 @@
-// Streams: kept compressed, decoded as they play.
+// Streams: kept compressed, and decoded a little ahead of the mixer as they play.
 
 #include "audio/OpenSLESWrapper.h"
 
@@ -16,31 +16,28 @@ void OpenSLESWrapper::Streaming::Play(const char* data, long length, bool loop, 
 
     auto context = std::make_unique<STREAM_CBCTX>();
     const auto size = static_cast<unsigned>(std::max(length, 0L));
-    context->loop = loop;
     context->file.SetMaxSize(size);
     context->file.Write(data, size);
-    context->decoder = OggDecoder::openMemory({context->file.data(), size});
-    if (!context->decoder) return logLine("cannot decode the stream");
-    const std::size_t bytes = context->decoder->read(context->piece);
-    if (bytes == 0) return logLine("the stream is empty");
+    auto decoder = OggDecoder::openMemory({context->file.data(), size});
+    if (!decoder) return logLine("cannot decode the stream");
+    context->decoder = StreamDecoder::open(std::move(decoder), loop);
+    if (!context->decoder) return logLine("the stream is empty");
 
+    // Its first piece comes with the first mixing pass, and every next one as the last is used up.
     auto& player = m_owner.m_players[playerIndex];
-    player =
-        std::make_unique<QueuePlayer>(context->decoder->format(), [this, freeSlot] { CallbackStreaming(freeSlot); });
-    player->enqueue(context->piece.data(), bytes);
+    player = std::make_unique<QueuePlayer>(
+        context->decoder->format(), [this, freeSlot] { CallbackStreaming(freeSlot); },
+        QueuePlayer::Refill::AlsoWhenEmpty);
     m_slots[freeSlot] = {std::move(context), playerIndex};
     player->setState(QueuePlayer::State::Playing);
     *slot = freeSlot;
 }
 
 void OpenSLESWrapper::Streaming::CallbackStreaming(int slot) {
-    STREAM_CBCTX& stream = *m_slots[slot].context;
-    std::size_t bytes = stream.decoder->read(stream.piece);
-    if (bytes == 0 && stream.loop) {
-        stream.decoder->seek(0);
-        bytes = stream.decoder->read(stream.piece);
-    }
-    if (!playerOf(slot)->enqueue(stream.piece.data(), bytes)) setState(slot, QueuePlayer::State::Stopped);
+    StreamDecoder& decoder = *m_slots[slot].context->decoder;
+    const auto piece = decoder.next();
+    if (decoder.ended()) return setState(slot, QueuePlayer::State::Stopped);
+    if (!piece.empty()) playerOf(slot)->enqueue(piece.data(), piece.size());
 }
 
 void OpenSLESWrapper::Streaming::Stop(int slot) {

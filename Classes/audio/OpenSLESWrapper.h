@@ -4,6 +4,7 @@
 #include "audio/TArray.h"
 #include "platform/sound/OggDecoder.h"
 #include "platform/sound/QueuePlayer.h"
+#include "platform/sound/StreamDecoder.h"
 
 #include <array>
 #include <atomic>
@@ -23,7 +24,8 @@ public:
     static constexpr int kStreamCount = 16;
     static constexpr int kNone = -1;
 
-    /// Files that stay compressed and are decoded as they play. A slot that is not in use is ignored.
+    /// Files that stay compressed and are decoded as they play, a little ahead of the mixer on a thread of their
+    /// own. A slot that is not in use is ignored.
     class Streaming {
     public:
         explicit Streaming(OpenSLESWrapper& owner) : m_owner(owner) {}
@@ -39,13 +41,11 @@ public:
 
     private:
         friend class OpenSLESWrapper;
-        static constexpr std::size_t kPieceBytes = 16384;
 
         struct STREAM_CBCTX {
             TArray<char> file;
-            std::unique_ptr<OggDecoder> decoder;
-            bool loop = false;
-            std::array<std::byte, kPieceBytes> piece{};
+            /// Reads the file above, and so is destroyed before it.
+            std::unique_ptr<StreamDecoder> decoder;
         };
 
         struct STREAMING_INFO {

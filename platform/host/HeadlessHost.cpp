@@ -46,7 +46,7 @@ void HeadlessHost::mix(float seconds) {
     std::array<int16_t, Mixer::kBlockFrames * Mixer::kChannels> block;
     for (m_soundFramesDue += double{seconds} * Mixer::kRate; m_soundFramesDue >= 1;) {
         const size_t frames = std::min(static_cast<size_t>(m_soundFramesDue), Mixer::kBlockFrames);
-        Mixer::get().render(block.data(), frames);
+        Mixer::get().renderInStep(block.data(), frames);
         m_soundFramesDue -= static_cast<double>(frames);
     }
 }

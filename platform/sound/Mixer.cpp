@@ -1,5 +1,6 @@
 #include "platform/sound/Mixer.h"
 
+#include "platform/sound/DecodeThread.h"
 #include "platform/sound/QueuePlayer.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace {
 /// Leaves everything below the knee as it is and bends the rest into the room that remains, so that an effect that
 /// lands on a peak of the music does not clip.
 std::int16_t limit(float sample) {
-    constexpr float kKnee = 28000, kRoom = std::numeric_limits<std::int16_t>::max() - kKnee;
+    constexpr float kKnee = Mixer::kKnee, kRoom = std::numeric_limits<std::int16_t>::max() - kKnee;
     const float excess = std::abs(sample) - kKnee;
     if (excess > 0) sample = std::copysign(kKnee + kRoom * excess / (excess + kRoom), sample);
     return static_cast<std::int16_t>(sample);
@@ -28,6 +29,13 @@ Mixer& Mixer::get() {
 void Mixer::render(std::int16_t* out, std::size_t frames) {
     for (std::size_t done = 0; done < frames; done += kBlockFrames)
         renderBlock({out + done * kChannels, std::min(kBlockFrames, frames - done) * kChannels});
+}
+
+void Mixer::renderInStep(std::int16_t* out, std::size_t frames) {
+    for (std::size_t done = 0; done < frames; done += kBlockFrames) {
+        DecodeThread::get().settle();
+        renderBlock({out + done * kChannels, std::min(kBlockFrames, frames - done) * kChannels});
+    }
 }
 
 void Mixer::renderBlock(std::span<std::int16_t> out) {

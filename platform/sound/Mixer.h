@@ -20,6 +20,9 @@ public:
     static constexpr int kRate = 44100;
     static constexpr int kChannels = 2;
     static constexpr std::size_t kBlockFrames = 256;
+    /// Samples of the sum beyond this are bent into the room that remains below full scale; the sounds are levelled
+    /// so that a play never comes to that.
+    static constexpr float kKnee = 28000;
 
     using Lock = std::unique_lock<std::recursive_mutex>;
     using Tap = std::function<void(std::span<const std::int16_t> samples)>;
@@ -29,6 +32,9 @@ public:
 
     /// Writes the next `frames` interleaved frames, in blocks of at most kBlockFrames.
     void render(std::int16_t* out, std::size_t frames);
+    /// The same for a clock of our own, where the mix must not depend on the speed of threads: before each block,
+    /// waits until every stream is decoded far enough ahead. Never on a device's thread.
+    void renderInStep(std::int16_t* out, std::size_t frames);
 
     /// No block is mixed, and so no player's callback runs, while the result lives. This is how a player's owner
     /// shares state with its callback. Hold it for a few assignments only: never across I/O or decoding.

@@ -15,8 +15,8 @@ constexpr std::int64_t kStartPhase = 2 * Mixer::kRate;
 
 }  // namespace
 
-QueuePlayer::QueuePlayer(PcmFormat format, std::function<void()> onBufferDone)
-    : m_format(format), m_onBufferDone(std::move(onBufferDone)), m_phase(kStartPhase) {
+QueuePlayer::QueuePlayer(PcmFormat format, std::function<void()> onBufferDone, Refill refill)
+    : m_format(format), m_onBufferDone(std::move(onBufferDone)), m_refill(refill), m_phase(kStartPhase) {
     Mixer::get().attach(*this);
 }
 
@@ -63,6 +63,8 @@ float QueuePlayer::gain() const {
 }
 
 void QueuePlayer::mixInto(std::span<float> sum) {
+    if (m_refill == Refill::AlsoWhenEmpty && m_state == State::Playing && m_queued == 0 && m_onBufferDone)
+        m_onBufferDone();
     Frame frame{};
     for (std::size_t i = 0; i < sum.size() && m_state == State::Playing && nextOutputFrame(frame); i += frame.size()) {
         sum[i] += frame[0] * m_gain;

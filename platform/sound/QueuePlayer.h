@@ -14,11 +14,14 @@ namespace orbit {
 class QueuePlayer {
 public:
     enum class State { Stopped, Paused, Playing };
+    /// Whether the callback also runs at the start of a mixing pass that finds the player playing with nothing
+    /// queued: for an owner whose buffers may not be ready in time.
+    enum class Refill { WhenUsedUp, AlsoWhenEmpty };
     static constexpr std::size_t kQueueLength = 2;
 
     /// Starts out stopped, at gain 1. `onBufferDone` runs on the mixing thread, under the mixer's lock, the moment
     /// a buffer is used up: what it enqueues follows without a gap.
-    QueuePlayer(PcmFormat format, std::function<void()> onBufferDone);
+    QueuePlayer(PcmFormat format, std::function<void()> onBufferDone, Refill refill = Refill::WhenUsedUp);
     /// Once this returns, the callback is not running and no buffer is being read.
     ~QueuePlayer();
     QueuePlayer(const QueuePlayer&) = delete;
@@ -47,6 +50,7 @@ private:
 
     const PcmFormat m_format;
     const std::function<void()> m_onBufferDone;
+    const Refill m_refill;
     State m_state = State::Stopped;
     float m_gain = 1;
 

@@ -122,7 +122,7 @@ TEST(Songs, SoundOnTheirChartsTimesAtOneLevelWithoutClipping) {
         const Samples samples = referenceSamples(bakedFile("server/music/" + song["file"].asString()));
         ASSERT_NEAR(static_cast<double>(frameCount(samples)) / Mixer::kRate, song["total"].asDouble(), 0.001);
         EXPECT_LT(peak(samples), 32000);
-        EXPECT_NEAR(decibels(power(samples)), -16.3, 1);
+        EXPECT_NEAR(decibels(power(samples)), -17.4, 1);
 
         for (const Json::Value& chart : song["charts"]) {
             std::map<int, double> riseByLag;

@@ -1,6 +1,7 @@
 // The shipped charts, played by real touches against the real server.
 
 #include "platform/core/Files.h"
+#include "platform/sound/Mixer.h"
 #include "tests/play/Play.h"
 
 namespace orbit::test {
@@ -25,12 +26,30 @@ protected:
     std::vector<sChartInfo> charts() const { return repository().GetSongList().at(GetParam()).charts; }
 };
 
-TEST_P(EverySong, OnTimeIsAllPerfect) {
+/// The loudest sample that comes out of the mixer while it lives.
+class LoudestSample {
+public:
+    LoudestSample() {
+        Mixer::get().setTap([this](std::span<const std::int16_t> block) {
+            for (const std::int16_t sample : block) m_loudest = std::max(m_loudest, std::abs(int{sample}));
+        });
+    }
+    ~LoudestSample() { Mixer::get().setTap(nullptr); }
+    int value() const { return m_loudest; }
+
+private:
+    int m_loudest = 0;
+};
+
+TEST_P(EverySong, OnTimeIsAllPerfectAndEveryHitSoundsWithoutBendingTheMix) {
     for (const sChartInfo& chart : charts()) {
         SCOPED_TRACE(chart.chartidx);
         ASSERT_TRUE(startPlay(game, chart.chartidx));
         AutoPlayer player(game, chart.chartidx);
+        const LoudestSample loudest;
         expectAllPerfect(chart.chartidx, player);
+        EXPECT_LE(loudest.value(), Mixer::kKnee);
+        RecordProperty("loudest_" + std::to_string(chart.chartidx), loudest.value());
     }
 }
 

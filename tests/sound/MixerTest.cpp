@@ -83,6 +83,26 @@ TEST(Mixer, APausedPlayerKeepsItsPlaceAndAStoppedOneLetsGoOfItsBuffers) {
     EXPECT_EQ(feeder.player.queued(), 0u);
 }
 
+TEST(Mixer, AnOwnerWhoseBuffersComeLateIsAskedAtEveryPassWhileItPlays) {
+    const Samples samples = ramp(2 * Mixer::kBlockFrames);
+    QueuePlayer* feeding = nullptr;
+    int asked = 0;
+    QueuePlayer player(
+        {Mixer::kRate, 2},
+        [&] {
+            if (++asked == 3) feeding->enqueue(samples.data(), samples.size() * sizeof(std::int16_t));
+        },
+        QueuePlayer::Refill::AlsoWhenEmpty);
+    feeding = &player;
+    EXPECT_EQ(listen(Mixer::kBlockFrames), silence(Mixer::kBlockFrames));
+    player.setState(QueuePlayer::State::Playing);
+    EXPECT_EQ(listen(2 * Mixer::kBlockFrames), silence(2 * Mixer::kBlockFrames));
+    EXPECT_EQ(listen(Mixer::kBlockFrames), samples);
+    player.setState(QueuePlayer::State::Paused);
+    listen(Mixer::kBlockFrames);
+    EXPECT_EQ(asked, 4);
+}
+
 TEST(Mixer, TheTapSeesEachBlockUnderItsFirstFramesNumber) {
     std::vector<std::pair<std::uint64_t, std::size_t>> blocks;
     const std::uint64_t before = Mixer::get().framesMixed();

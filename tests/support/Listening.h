@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -16,10 +17,10 @@ using Samples = std::vector<std::int16_t>;
 
 inline std::string bakedFile(const std::string& name) { return ORBITUNE_RES_DIR "/" + name; }
 
-/// The next `frames` of the mixer's output.
+/// The next `frames` of the mixer's output, mixed in step.
 inline Samples listen(std::size_t frames) {
     Samples samples(frames * Mixer::kChannels);
-    Mixer::get().render(samples.data(), frames);
+    Mixer::get().renderInStep(samples.data(), frames);
     return samples;
 }
 
@@ -45,8 +46,9 @@ inline Samples referenceSamples(const std::string& path) {
 /// Pulls the mixer from another thread, as a sound device does, for as long as the result lives.
 [[nodiscard]] inline std::jthread mixInBackground() {
     return std::jthread([](const std::stop_token& stop) {
+        std::array<std::int16_t, Mixer::kBlockFrames * Mixer::kChannels> block;
         while (!stop.stop_requested()) {
-            listen(Mixer::kBlockFrames);
+            Mixer::get().render(block.data(), Mixer::kBlockFrames);
             std::this_thread::sleep_for(std::chrono::microseconds(20));
         }
     });

@@ -40,10 +40,10 @@ def render(notes, instrument_of, instruments, *, beat, **mastering):
     return call(SYNTH, stdin=json.dumps(piece).encode())
 
 
-def excerpt(pcm, start, length, fade_in, fade_out):
+def excerpt(pcm, start, length, fade_in, fade_out, gain=1.0):
     """All in seconds."""
     first, count, rising, falling = (round(seconds * RATE) * CHANNELS for seconds in (start, length, fade_in, fade_out))
-    samples = array.array("h", pcm)[first:first + count]
+    samples = array.array("h", (round(sample * gain) for sample in array.array("h", pcm)[first:first + count]))
     for index in range(rising):
         samples[index] = samples[index] * index // rising
     for index in range(falling):

@@ -2,6 +2,7 @@
 
 import functools
 import json
+import math
 
 import music_audio as audio
 import music_notation as notation
@@ -10,9 +11,13 @@ from music_chart import STYLES, chart
 from music_notation import BAR
 from music_score import Note, Score, load
 
-SONG = {"loudness": -13.5, "peak": -2.0, "tail": 2.5}  # the peak leaves room for the encoder's overshoot
-MENU_TUNE = {"loudness": -18.0, "peak": -3.0, "tail": 6.0, "loop": True}
-PREVIEW = {"length": 16.0, "fade_in": 0.02, "fade_out": 2.0}
+# Every tune is heard at one loudness. The game plays songs and most menu tunes at 0.8, and previews and a tune whose
+# score says `volume = 1` at full volume, so those are baked that much quieter. The peak leaves room for the encoder's
+# overshoot and for a hit sound that lands on a drum.
+SONG = {"loudness": -14.5, "peak": -3.0, "tail": 2.5}
+MENU_TUNE = {"loudness": -14.5, "peak": -3.0, "tail": 6.0, "loop": True}
+PLAYED_AT = 0.8
+PREVIEW = {"length": 16.0, "fade_in": 0.02, "fade_out": 2.0, "gain": PLAYED_AT}
 NO_CONDITIONS = {"if_rank": 0, "if_avatar": 0, "if_playcount": 0, "if_rp": 0, "if_rankcount": 0, "if_start": "",
                  "if_end": ""}
 
@@ -70,7 +75,10 @@ def bake_song(source, music, folders):
 
 
 def bake_menu_tune(source, music, folders):
-    write(folders.stage / f"{source.stem}.ogg", audio.encode(perform(read_score(source, music), music, MENU_TUNE)))
+    score = read_score(source, music)
+    played_at = score.source.get("volume", PLAYED_AT)
+    mastering = MENU_TUNE | {"loudness": MENU_TUNE["loudness"] + 20 * math.log10(PLAYED_AT / played_at)}
+    write(folders.stage / f"{source.stem}.ogg", audio.encode(perform(score, music, mastering)))
 
 
 def bake_effects(source, music, folders):
