@@ -1,0 +1,64 @@
+// The end of a battle under every fault that its collecting request can meet. The battle is settled on the server
+// either way; the player must see its result or be told, and find a way on.
+
+#include "tests/battle/Arena.h"
+
+namespace orbit::test {
+namespace {
+
+struct Case {
+    const char* name;
+    Mishap mishap;
+    bool showsResult;
+    const char* message;
+};
+
+const Case kCases[] = {
+    {"Lost", Mishap::Lost, false, "Server disconnected"},
+    {"Unanswered", Mishap::Unanswered, false, "Server disconnected"},
+    {"Error500", Mishap::Error500, false, "Server disconnected"},
+    {"Expired", Mishap::Expired, true, nullptr},
+    {"EverExpired", Mishap::EverExpired, false, "Matching Failed"},
+    {"Rubbish", Mishap::Rubbish, false, "Server disconnected"},
+};
+
+class UnrulyBattleServer : public Arena, public testing::WithParamInterface<Case> {};
+
+TEST_P(UnrulyBattleServer, TheResultIsShownOrThePlayerIsTold) {
+    const Case& fault = GetParam();
+    rankBoth(440);
+    start();
+    ann.line().spoil("/MatingEnd", fault.mishap);
+    ann.hit(kShorterSong.notes);
+    ann.await("waiting_popup");
+    bob.hit(kLongerSong.notes);
+    bob.awaitScene("ResultScene");
+    awaitSettlement();
+
+    const bool shown = ann.game().ask("await-scene ResultScene 15") == "ok";
+    EXPECT_TRUE(ann.line().hasStruck());
+    EXPECT_EQ(shown, fault.showsResult);
+    if (shown) {
+        EXPECT_TRUE(ann.sees("result_win_text") || ann.sees("result_lose_text"));
+        EXPECT_EQ(ann.text("rp_recent"), stored(ann, "rp"));
+        EXPECT_EQ(ann.game().tell("boxes"), "[]");
+        ann.run(4);
+        if (ann.sees("FirstExc")) ann.dismiss("FirstExc");
+        ann.leaveResult();
+    } else {
+        EXPECT_THAT(ann.game().tell("boxes"), testing::HasSubstr(fault.message));
+    }
+    EXPECT_EQ(sql("SELECT count(*) FROM plays"), "2") << "the battle is recorded once for each";
+
+    // The next sign-in reads what the server holds; from there the game goes on as ever.
+    ann.line().mend();
+    ann.restart();
+    ann.search();
+    EXPECT_TRUE(ann.sees("singleplay_02") || ann.sees("match_anim"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheEnd, UnrulyBattleServer, testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace orbit::test
