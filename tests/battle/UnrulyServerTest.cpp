@@ -1,5 +1,5 @@
-// The end of a battle under every fault that its collecting request can meet. The battle is settled on the server
-// either way; the player must see its result or be told, and find a way on.
+// The start and the end of a battle under every fault that their requests can meet. The player must be told, or
+// carry on: play alone, or see the result, which the server settles either way.
 
 #include "tests/battle/Arena.h"
 
@@ -56,6 +56,49 @@ TEST_P(UnrulyBattleServer, TheResultIsShownOrThePlayerIsTold) {
     ann.search();
     EXPECT_TRUE(ann.sees("singleplay_02") || ann.sees("match_anim"));
 }
+
+struct Step {
+    const char* name;
+    Mishap mishap;
+    const char* message;
+};
+
+const Step kSearches[] = {
+    {"Lost", Mishap::Lost, "Server disconnected"},
+    {"Unanswered", Mishap::Unanswered, "Server disconnected"},
+    {"Error500", Mishap::Error500, "Server disconnected"},
+    {"Expired", Mishap::Expired, nullptr},
+    {"Rubbish", Mishap::Rubbish, nullptr},
+};
+
+class UnrulyMatching : public Arena, public testing::WithParamInterface<Step> {};
+
+TEST_P(UnrulyMatching, ThePlayerIsToldOrMayPlayAlone) {
+    const Step& fault = GetParam();
+    bob.search();
+    ann.line().spoil("/Mating", fault.mishap);
+    for (const char* step : {"AllSongs/Button", "SelectMusicList/First Light", "launch_button"}) ann.press(step);
+    ann.run(8);
+    EXPECT_TRUE(ann.line().hasStruck());
+    ann.line().mend();
+    if (fault.message) {
+        EXPECT_THAT(ann.game().tell("boxes"), testing::HasSubstr(fault.message));
+        ann.game().tell("key back");
+        ann.press("CircleStart");
+        ann.awaitScene("MusicSelectScene");
+    } else {
+        // The search that never went out still offers the way that every search does.
+        EXPECT_EQ(ann.game().tell("boxes"), "[]");
+        EXPECT_TRUE(ann.sees("singleplay_02"));
+        ann.game().tell("tap match_anim");
+        ann.awaitScene("GameScene");
+    }
+    bob.run(20);
+    EXPECT_TRUE(bob.sees("singleplay_02")) << "matched with a player who never asked";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheStart, UnrulyMatching, testing::ValuesIn(kSearches),
+                         [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(AtTheEnd, UnrulyBattleServer, testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
