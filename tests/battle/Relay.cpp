@@ -74,6 +74,17 @@ void Relay::cut() {
     for (const int end : m_socketEnds) ::shutdown(end, SHUT_RDWR);
 }
 
+void Relay::whisper(const std::string& text) {
+    constexpr unsigned char kWholeText = 0x81;
+    constexpr size_t kShortest = 126;
+    if (text.size() >= kShortest) throw std::invalid_argument("a whisper is short");
+    std::string frame{static_cast<char>(kWholeText), static_cast<char>(text.size())};
+    frame += text;
+    const std::lock_guard lock(m_mutex);
+    if (m_socketEnds.size() >= 2)
+        ::send(m_socketEnds[m_socketEnds.size() - 2], frame.data(), frame.size(), MSG_NOSIGNAL);
+}
+
 void Relay::spoil(std::string pathEnd, Mishap mishap) {
     const std::lock_guard lock(m_mutex);
     m_pathEnd = std::move(pathEnd);

@@ -31,6 +31,9 @@ public:
 
     /// Breaks the socket, and every new one until mend().
     void cut();
+    /// Hands the game a text message on its battle socket, as if the server had sent it. Only while the server is
+    /// quiet, so that nothing comes between the pieces of its own messages.
+    void whisper(const std::string& text);
     /// Spoils the next request whose path ends so.
     void spoil(std::string pathEnd, Mishap mishap);
     bool hasStruck() const { return m_struck; }

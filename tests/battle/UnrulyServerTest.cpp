@@ -97,6 +97,39 @@ TEST_P(UnrulyMatching, ThePlayerIsToldOrMayPlayAlone) {
     EXPECT_TRUE(bob.sees("singleplay_02")) << "matched with a player who never asked";
 }
 
+// What a broken or foreign battle server might say in the middle of a song: none of it may end the battle.
+TEST_F(Arena, RubbishOnTheSocketChangesNothing) {
+    constexpr const char* kRubbish[] = {
+        "<html>Welcome</html>",
+        "",
+        "[]",
+        "{}",
+        "null",
+        R"({"flag": "7301"})",
+        R"({"flag": 7301, "perfect": "lots"})",
+        R"({"flag": 7101, "persent": "half"})",
+        R"({"flag": 7001, "nick": 3, "chartidx": -1})",
+        R"({"flag": 99999})",
+        R"({"flag": 7301, "perfect": 2147483647, "miss": -5})",
+    };
+    start();
+    ann.hit(3);
+    for (const char* message : kRubbish) {
+        ann.line().whisper(message);
+        ann.run(0.05f);
+    }
+    ann.line().whisper(R"({"flag": 7301, "perfect": 4, "great": 0, "good": 0, "miss": 0, "combo": 4})");
+    ann.run(0.05f);
+    ASSERT_EQ(ann.digits("panel_rival/perfect_node"), 4) << "the whispers do not arrive";
+    ann.hit(kShorterSong.notes - 3);
+    bob.hit(kLongerSong.notes);
+    finish();
+    EXPECT_TRUE(bob.sees("result_win_text"));
+    EXPECT_TRUE(ann.sees("result_lose_text") || ann.sees("result_win_text"));
+    EXPECT_EQ(ann.game().tell("boxes"), "[]");
+    EXPECT_EQ(sql("SELECT count(*) FROM plays"), "2");
+}
+
 INSTANTIATE_TEST_SUITE_P(AtTheStart, UnrulyMatching, testing::ValuesIn(kSearches),
                          [](const auto& info) { return info.param.name; });
 
