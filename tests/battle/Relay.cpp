@@ -128,6 +128,10 @@ void Relay::converse(int game, int server) {
                 answer(request);
                 http::transmit(game, http::reply(200, "<html>Welcome to the hotel's network</html>"));
                 break;
+            case Mishap::Hollow:
+                answer(request);
+                http::transmit(game, http::reply(200, "{}"));
+                break;
         }
         break;
     }

@@ -17,6 +17,7 @@ enum class Mishap {
     Expired,      ///< the answer is 2101
     EverExpired,  ///< the same, each time until mend()
     Rubbish,      ///< the server acts, and a web page arrives in place of its reply
+    Hollow,       ///< the server acts, and an empty object arrives in place of its reply
 };
 
 /// The line between one game and the server, on loopback, on which a test can cut the battle socket or spoil a

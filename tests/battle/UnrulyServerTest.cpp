@@ -20,6 +20,7 @@ const Case kCases[] = {
     {"Expired", Mishap::Expired, true, nullptr},
     {"EverExpired", Mishap::EverExpired, false, "Matching Failed"},
     {"Rubbish", Mishap::Rubbish, false, "Server disconnected"},
+    {"Hollow", Mishap::Hollow, false, "Matching Failed"},
 };
 
 class UnrulyBattleServer : public Arena, public testing::WithParamInterface<Case> {};
@@ -69,6 +70,7 @@ const Step kSearches[] = {
     {"Error500", Mishap::Error500, "Server disconnected"},
     {"Expired", Mishap::Expired, nullptr},
     {"Rubbish", Mishap::Rubbish, nullptr},
+    {"Hollow", Mishap::Hollow, nullptr},
 };
 
 class UnrulyMatching : public Arena, public testing::WithParamInterface<Step> {};
