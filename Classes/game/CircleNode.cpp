@@ -6,9 +6,9 @@ namespace orbit {
 namespace {
 
 constexpr float kHalfWidth = 2;
-constexpr int kRingSegments = 50, kFewestArcSegments = 16, kMostArcSegments = 128;
+constexpr int kRingSegments = 50, kFewestArcSegments = 16, kMostArcSegments = 96;
 /// How far, in points, a segment of the arc may stray from the true circle: less than a pixel of the largest window.
-constexpr float kArcTolerance = 0.1f;
+constexpr float kArcTolerance = 0.2f;
 constexpr float kCollapsedRadius = 1;
 constexpr float kDegreesPerFrame = 3;
 constexpr Color kArcColor = Color::fromFloats(0.156f, 0.922f, 0.929f);
@@ -93,9 +93,11 @@ void CArcCircleNode::DrawLines(Vec2 a, Vec2 b, int steps) {
     const float from = std::atan2(toB.y, toB.x);
     const float step = (std::atan2(toA.y, toA.x) - from) / static_cast<float>(steps);
     m_shape->clear();
-    for (int i = 0; i < steps; ++i) {
-        m_shape->addSegment(polar(radius, from + i * step), polar(radius, from + (i + 1) * step), kHalfWidth,
-                            kArcColor);
+    Vec2 start = polar(radius, from);
+    for (int i = 1; i <= steps; ++i) {
+        const Vec2 end = polar(radius, from + i * step);
+        m_shape->addSegment(start, end, kHalfWidth, kArcColor);
+        start = end;
     }
 }
 
