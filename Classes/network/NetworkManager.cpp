@@ -106,11 +106,21 @@ void CNetworkManager::postCommand(std::string_view name, Parser parser, const Js
     post(m_urlBase + std::string(name), parser, kMessagePrefix + json::styled(request));
 }
 
+void CNetworkManager::postResult(std::string_view name, Parser parser, const Json::Value& request) {
+    m_lastResult = Posting{name, parser, kMessagePrefix + json::styled(request)};
+    post(m_urlBase + std::string(name), parser, m_lastResult->body);
+}
+
+void CNetworkManager::dropRepeat() {
+    if (const auto repeat = std::exchange(m_repeat, std::nullopt)) listener().OnRequestUnanswered(repeat->name);
+}
+
 void CNetworkManager::postRankingPage(std::string_view page, Parser parser, const std::string& form) {
     post(m_rankingBase + std::string(page), parser, form);
 }
 
 void CNetworkManager::loseServer() {
+    m_repeat.reset();
     stayClosed();
     // Nobody is signed in at the title. The next sign-in starts the pings again, so that a server that stays away is
     // not announced anew every ten seconds.
@@ -141,20 +151,26 @@ std::optional<CNetworkManager::Reply> CNetworkManager::parsedReply(std::string_v
 
 std::optional<CNetworkManager::Reply> CNetworkManager::sessionReply(std::string_view name,
                                                                     const HttpResponse* response) {
+    const bool isResult = m_lastResult && m_lastResult->name == name;
+    std::optional<Posting> sent = isResult ? std::exchange(m_lastResult, std::nullopt) : std::nullopt;
     std::optional<Reply> reply = parsedReply(name, response);
     if (!reply || reply->result() != result::kRegisterAgain) {
         m_renewals.erase(name);
         return reply;
     }
     const CNetworkDelegate* waiting = m_delegate;
-    m_relogin = ++m_renewals[name] <= kMostRenewals;
+    const int renewals = ++m_renewals[name];
+    m_relogin = renewals <= kMostRenewals;
+    // The server has not taken the result, so it can go again, but only once: a second refusal is no accident.
+    const bool repeats = m_relogin && sent && renewals == 1;
+    if (repeats) m_repeat = std::move(sent);
     if (m_relogin) {
         sendDevice(repository().GetOS(), repository().GetVersion());
     } else {
         m_renewals.erase(name);
         loseServer();
     }
-    if (m_delegate == waiting) listener().OnRequestUnanswered(name);
+    if (!repeats && m_delegate == waiting) listener().OnRequestUnanswered(name);
     return std::nullopt;
 }
 

@@ -199,6 +199,10 @@ private:
     void post(const std::string& url, Parser parser, const std::string& body);
     void postCommand(std::string_view name, Parser parser, const Json::Value& request);
     void postRankingPage(std::string_view page, Parser parser, const std::string& form);
+    /// A result that the player has earned: one that meets an expired session goes out again after the fresh sign-in.
+    void postResult(std::string_view name, Parser parser, const Json::Value& request);
+    /// The fresh sign-in came to nothing, so the result that waited for it is lost; the scene hears so.
+    void dropRepeat();
 
     // The reply convention, in three steps. Each gives nothing once it has dealt with the reply itself.
     /// Deals with a reply that is missing or not JSON.
@@ -238,6 +242,14 @@ private:
     std::optional<float> m_sincePing;  ///< off until the first sign-in
     bool m_relogin = false;            ///< from a result 2101 until the next successful "Quick"
     std::map<std::string_view, int> m_renewals;  ///< results 2101 in a row, by command
+
+    struct Posting {
+        std::string_view name;
+        Parser parser;
+        std::string body;
+    };
+    std::optional<Posting> m_lastResult;  ///< the latest postResult(), until its reply
+    std::optional<Posting> m_repeat;      ///< to go out once the next "Quick" succeeds
     bool m_awaitingPing = false;
     int m_playChartIndex = 0;
 

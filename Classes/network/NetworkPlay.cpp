@@ -62,8 +62,8 @@ void CNetworkManager::recvGamePlay(HttpClient*, const HttpResponse* response) {
 }
 
 void CNetworkManager::sendGameEnd(int perfect, int great, int good, int miss, int combo) {
-    postCommand(command::kGameEnd, &CNetworkManager::recvGameEnd,
-                fields({{"prfect", perfect}, {"great", great}, {"good", good}, {"miss", miss}, {"combo", combo}}));
+    postResult(command::kGameEnd, &CNetworkManager::recvGameEnd,
+               fields({{"prfect", perfect}, {"great", great}, {"good", good}, {"miss", miss}, {"combo", combo}}));
 }
 
 void CNetworkManager::recvGameEnd(HttpClient*, const HttpResponse* response) {
@@ -123,7 +123,7 @@ void CNetworkManager::recvGameMatingCancel(HttpClient*, const HttpResponse* resp
 
 void CNetworkManager::sendGameMatingComplate() {
     stayClosed();
-    postCommand(command::kMatingEnd, &CNetworkManager::recvGameMatingComplate, {});
+    postResult(command::kMatingEnd, &CNetworkManager::recvGameMatingComplate, {});
 }
 
 void CNetworkManager::recvGameMatingComplate(HttpClient*, const HttpResponse* response) {

@@ -74,15 +74,18 @@ void CNetworkManager::sendDevice(const std::string& os, const std::string& versi
 
 void CNetworkManager::recvDevice(HttpClient*, const HttpResponse* response) {
     const auto reply = parsedReply(command::kDevice, response);
-    if (!reply) return;
+    if (!reply) return dropRepeat();
     if (!reply->succeeded()) {
         showMessageBox("Server Connect Error!", "Error");
-        return listener().OnRequestUnanswered(command::kDevice);
+        listener().OnRequestUnanswered(command::kDevice);
+        return dropRepeat();
     }
     const std::string key = reply->text("key");
     CEncryption::getInstance()->setKey(key);
     listener().OnRsaKey(key);
-    if (const std::string uuid = repository().GetUUID(); m_relogin && !uuid.empty()) sendQuick(uuid);
+    const std::string uuid = repository().GetUUID();
+    if (m_relogin && !uuid.empty()) return sendQuick(uuid);
+    dropRepeat();
 }
 
 void CNetworkManager::sendLoginFacebook(const std::string& id) { sendLogin("facebook", id); }
@@ -116,6 +119,8 @@ void CNetworkManager::sendQuick(const std::string& uuid) {
 void CNetworkManager::recvQuick(HttpClient*, const HttpResponse* response) {
     const auto reply =
         successReply(command::kQuick, response, &CNetworkDelegate::OnQuickFaild, &CNetworkDelegate::OnQuickBlock);
+    // A "Quick" that met an expired session itself is already on its way again.
+    if (!reply && !m_renewals.contains(command::kQuick)) dropRepeat();
     if (!reply) return;
     const Account account = readAccount(reply->body);
     m_sincePing = 0;
@@ -126,6 +131,10 @@ void CNetworkManager::recvQuick(HttpClient*, const HttpResponse* response) {
                               account.grades, account.charts, u.avatar_inven, account.notices, u.facebook, u.twitter,
                               u.apple, u.google);
     m_relogin = false;
+    if (const auto repeat = std::exchange(m_repeat, std::nullopt)) {
+        m_lastResult = repeat;
+        post(m_urlBase + std::string(repeat->name), repeat->parser, repeat->body);
+    }
 }
 
 void CNetworkManager::sendGuestJoin(const std::string&, const std::string& nick) {

@@ -100,9 +100,14 @@ local sky(tint) = ui.backdrop() { pos: [0, 0], color: tint, anim: { opacity: mot
     shockwave(palette.gold),
   ] + burst(palette.gold, 24) + [slam('play/win.png')]),
 
+  // The title lands by frame 70, then sinks a little while the band dims.
   'lose_node.csb': ui.root([
     sky(palette.slate),
-    band('band', [0, 0], 168, palette.slate) + lasting,
-    ui.sprite('title', 'play/lose.png') { anim: motion.slideIn(8, 70, [0, 0], [0, 40]) },
+    band('band', [0, 0], 168, palette.slate)
+    { anim: lasting.anim { opacity: [[0, 255], [70, 255, 'sineInOut'], [210, 160]] } },
+    ui.sprite('title', 'play/lose.png') { anim: {
+      pos: [[8, [0, 40], 'expoOut'], [70, [0, 0], 'sineInOut'], [210, [0, -10]]],
+      opacity: motion.fadeIn(8, 70),
+    } },
   ]),
 }

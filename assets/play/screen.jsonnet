@@ -66,7 +66,7 @@ local upperPane = ui.node('upper-pane-ctrl', [568, 604], [
   ui.heading('bpm', '', [152, 4], 18, palette.pale) + ui.right,
   ui.caption('bpm_caption', 'BPM', [158, 3], palette.slate) + ui.left,
   ui.heading('time', '00:00', [218, 4], 22) + ui.left,
-] + ui.gauge('rankbar_0', [-2, -18], [564, 4])) + arriving(14, 50, [568, 604], [0, 64]);
+] + ui.gauge('rankbar_0', [-2, -18], [564, 4])) + arriving(14, 60, [568, 604], [0, 64]);
 
 local counter(name, x) = [
   ui.caption(name + '_caption', std.asciiUpper(name), [x, 18], palette.judgement[name]) { spacing: 0.5 },
@@ -80,7 +80,7 @@ local lowerPane = ui.node('lower-pane-ctrl', [568, 46], [
   ui.caption('rate_caption', '', [308, 20]) + ui.right,
   ui.node('rate', [294, -10.5]),
 ] + counter('perfect', -120) + counter('great', -36) + counter('good', 40) + counter('miss', 112)
-  + ui.gauge('rankbar', [-2, -28], [620, 4], 'pink')) + arriving(14, 50, [568, 46], [0, -88]);
+  + ui.gauge('rankbar', [-2, -28], [620, 4], 'pink')) + arriving(14, 60, [568, 46], [0, -88]);
 
 local pauseAt = [904, 604];
 

@@ -36,13 +36,14 @@ local figure(label, host, y) = [
   ui.rule(host + '_rule', [324, y - 28], 184),
 ];
 
-local counts =
+// The judgements keep the names that the play shows them by.
+local counts(tr) =
   local rows = [
     ['perfect', 'PERFECT', palette.judgement.perfect],
     ['great', 'GREAT', palette.judgement.great],
     ['good', 'GOOD', palette.judgement.good],
     ['miss', 'MISS', palette.judgement.miss],
-    ['max_combo', 'MAX COMBO', palette.paper],
+    ['max_combo', tr('MAX COMBO', '최대 콤보', '最大コンボ'), palette.paper],
   ];
   local row(key, title, colour, y) = [
     ui.well(key + '_well', [100, y], [200, 34]),
@@ -73,6 +74,6 @@ function(name, mine, tr) ui.node(name, [0, 0], std.flattenArrays([
   verdict(if mine then palette.cyan else palette.pink),
   figure('section-labels-accuracy', 'accur_node', 220),
   figure('section-labels-score', 'score_node', 114),
-  [counts],
+  [counts(tr)],
   rewards(mine, tr),
 ]))

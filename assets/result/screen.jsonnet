@@ -8,7 +8,7 @@ local ui = import 'lib/ui.libsonnet';
 local topRow = 592, bottomRow = 56, characterX = 216, boardLeft = 432;
 
 local arriving(node, from, offset) = node { anim: motion.slideIn(from, from + 30, node.pos, offset) };
-local rising(node) = arriving(node, 24, [0, -24]);
+local rising(node) = arriving(node, 30, [0, -24]);
 
 local character(tr) = [
   ui.backdrop(),

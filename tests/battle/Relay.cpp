@@ -6,6 +6,9 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
+
+#include "tests/support/HttpMessage.h"
 
 namespace orbit::test {
 namespace {
@@ -71,9 +74,68 @@ void Relay::cut() {
     for (const int end : m_socketEnds) ::shutdown(end, SHUT_RDWR);
 }
 
+void Relay::whisper(const std::string& text) {
+    constexpr unsigned char kWholeText = 0x81;
+    constexpr size_t kShortest = 126;
+    if (text.size() >= kShortest) throw std::invalid_argument("a whisper is short");
+    std::string frame{static_cast<char>(kWholeText), static_cast<char>(text.size())};
+    frame += text;
+    const std::lock_guard lock(m_mutex);
+    if (m_socketEnds.size() >= 2)
+        ::send(m_socketEnds[m_socketEnds.size() - 2], frame.data(), frame.size(), MSG_NOSIGNAL);
+}
+
+void Relay::spoil(std::string pathEnd, Mishap mishap) {
+    const std::lock_guard lock(m_mutex);
+    m_pathEnd = std::move(pathEnd);
+    m_mishap = mishap;
+    m_struck = false;
+}
+
 void Relay::mend() {
     const std::lock_guard lock(m_mutex);
     m_cut = false;
+    m_mishap.reset();
+}
+
+std::optional<Mishap> Relay::mishapFor(const std::string& request) {
+    const std::lock_guard lock(m_mutex);
+    if (!m_mishap || !http::pathOf(request).ends_with(m_pathEnd)) return std::nullopt;
+    m_struck = true;
+    return m_mishap == Mishap::EverExpired ? m_mishap : std::exchange(m_mishap, std::nullopt);
+}
+
+void Relay::converse(int game, int server) {
+    const auto answer = [&](const std::string& request) {
+        http::transmit(server, request);
+        return http::receive(server);
+    };
+    for (std::string request; !(request = http::receive(game)).empty();) {
+        const std::optional<Mishap> mishap = mishapFor(request);
+        if (!mishap) {
+            const std::string response = answer(request);
+            if (response.empty()) break;
+            http::transmit(game, response);
+            continue;
+        }
+        switch (*mishap) {
+            case Mishap::Lost: break;
+            case Mishap::Unanswered: answer(request); break;
+            case Mishap::Error500: http::transmit(game, http::reply(500, "Internal Server Error")); break;
+            case Mishap::Expired:
+            case Mishap::EverExpired: http::transmit(game, http::reply(200, R"({"result": 2101})")); break;
+            case Mishap::Rubbish:
+                answer(request);
+                http::transmit(game, http::reply(200, "<html>Welcome to the hotel's network</html>"));
+                break;
+            case Mishap::Hollow:
+                answer(request);
+                http::transmit(game, http::reply(200, "{}"));
+                break;
+        }
+        break;
+    }
+    for (const int end : {game, server}) ::shutdown(end, SHUT_RDWR);
 }
 
 void Relay::join(int game) {
@@ -87,8 +149,12 @@ void Relay::join(int game) {
     }
     m_ends.insert(m_ends.end(), {game, server});
     if (isSocket) m_socketEnds.insert(m_socketEnds.end(), {game, server});
-    m_carriers.emplace_back(carry, game, server);
-    m_carriers.emplace_back(carry, server, game);
+    if (isSocket) {
+        m_carriers.emplace_back(carry, game, server);
+        m_carriers.emplace_back(carry, server, game);
+    } else {
+        m_carriers.emplace_back([this, game, server] { converse(game, server); });
+    }
 }
 
 }  // namespace orbit::test

@@ -1,14 +1,27 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace orbit::test {
 
-/// The line between one game and the server, on loopback, on which a test can cut the battle socket.
-/// Requests always pass: one that failed would lead to the title.
+/// What can befall a request on its way.
+enum class Mishap {
+    Lost,         ///< the connection breaks before the server hears it
+    Unanswered,   ///< the server acts, and its reply is lost
+    Error500,     ///< the server hears nothing of it
+    Expired,      ///< the answer is 2101
+    EverExpired,  ///< the same, each time until mend()
+    Rubbish,      ///< the server acts, and a web page arrives in place of its reply
+    Hollow,       ///< the server acts, and an empty object arrives in place of its reply
+};
+
+/// The line between one game and the server, on loopback, on which a test can cut the battle socket or spoil a
+/// request. Requests pass unless spoiled.
 class Relay {
 public:
     explicit Relay(int serverPort);
@@ -19,16 +32,29 @@ public:
 
     /// Breaks the socket, and every new one until mend().
     void cut();
+    /// Hands the game a text message on its battle socket, as if the server had sent it. Only while the server is
+    /// quiet, so that nothing comes between the pieces of its own messages.
+    void whisper(const std::string& text);
+    /// Spoils the next request whose path ends so.
+    void spoil(std::string pathEnd, Mishap mishap);
+    bool hasStruck() const { return m_struck; }
+    /// Mends the socket, and spoils no more.
     void mend();
 
 private:
     void join(int game);
+    /// Carries requests and their replies one by one, so that each can be spoiled.
+    void converse(int game, int server);
+    std::optional<Mishap> mishapFor(const std::string& request);
 
     int m_serverPort;
     int m_door;
     int m_port = 0;
     std::mutex m_mutex;
     bool m_cut = false;
+    std::string m_pathEnd;
+    std::optional<Mishap> m_mishap;
+    std::atomic<bool> m_struck = false;
     std::vector<int> m_ends, m_socketEnds;
     std::vector<std::jthread> m_carriers;
     std::jthread m_porter;

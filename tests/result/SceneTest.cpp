@@ -27,7 +27,8 @@ protected:
     /// Won against a rival who played another song.
     static Outcome battle() {
         setStanding(1400, 1437);
-        repository().SetOtherUserInfo({.nick = "Rival", .rp = 2250, .first_rp = 2200, .chartidx = rivalChart()});
+        // The matching told the rival's standing before this battle, which promoted the rival.
+        repository().SetOtherUserInfo({.nick = "Rival", .rp = 1790, .first_rp = 1700, .chartidx = rivalChart()});
         Outcome outcome;
         outcome.single = false;
         outcome.mine.first_rp = 1400;

@@ -4,9 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <array>
-
 #include "tests/support/Game.h"
+#include "tests/support/HttpMessage.h"
 
 namespace orbit::test {
 namespace {
@@ -18,30 +17,6 @@ int loopbackSocket(int port, int (*attach)(int, const sockaddr*, socklen_t)) {
     if (attach(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return link;
     ::close(link);
     return -1;
-}
-
-bool isWhole(const std::string& message) {
-    constexpr std::string_view kBlankLine = "\r\n\r\n", kLength = "Content-Length:";
-    const size_t headEnd = message.find(kBlankLine), length = message.find(kLength);
-    if (headEnd == message.npos) return false;
-    const size_t bodySize = length < headEnd ? std::atol(&message[length + kLength.size()]) : 0;
-    return message.size() >= headEnd + kBlankLine.size() + bodySize;
-}
-
-std::string receive(int link) {
-    std::string message;
-    std::array<char, 1 << 16> piece;
-    for (ssize_t size = 0; !isWhole(message) && (size = ::read(link, piece.data(), piece.size())) > 0;) {
-        message.append(piece.data(), size);
-    }
-    return message;
-}
-
-void transmit(int link, const std::string& message) { ::send(link, message.data(), message.size(), MSG_NOSIGNAL); }
-
-std::string reply(int status, const std::string& body) {
-    return "HTTP/1.1 " + std::to_string(status) + " Status\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\n\r\n" + body;
 }
 
 }  // namespace
@@ -86,7 +61,7 @@ void Relay::mend() {
 
 void Relay::serve() {
     for (int link; (link = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; ::close(link)) {
-        transmit(link, answer(receive(link)));
+        http::transmit(link, answer(http::receive(link)));
     }
 }
 
@@ -107,11 +82,11 @@ std::string Relay::answer(const std::string& request) {
             m_holding = true;
             m_holding.wait(true);
             return forward(request);
-        case Fault::Error500: return reply(500, "Internal Server Error");
+        case Fault::Error500: return http::reply(500, "Internal Server Error");
         case Fault::Expired:
-        case Fault::EverExpired: sql("DELETE FROM sessions"); return reply(200, R"({"result": 2101})");
-        case Fault::Rubbish: forward(request); return reply(200, "<html>Welcome to the hotel's network</html>");
-        case Fault::Hollow: forward(request); return reply(200, "{}");
+        case Fault::EverExpired: sql("DELETE FROM sessions"); return http::reply(200, R"({"result": 2101})");
+        case Fault::Rubbish: forward(request); return http::reply(200, "<html>Welcome to the hotel's network</html>");
+        case Fault::Hollow: forward(request); return http::reply(200, "{}");
     }
     return {};
 }
@@ -120,8 +95,8 @@ std::string Relay::forward(const std::string& request) {
     const std::lock_guard lock(m_mutex);
     const int link = m_server ? loopbackSocket(m_server->port(), ::connect) : -1;
     if (link < 0) return {};
-    transmit(link, request);
-    std::string response = receive(link);
+    http::transmit(link, request);
+    std::string response = http::receive(link);
     ::close(link);
     return response;
 }

@@ -30,14 +30,14 @@ void CResultAllScene::chnageHeaderBar(bool mine) {
     Node* header = panel->addChild(loadLayout(mine ? "rankprog_me.csb" : "rankprog_rival.csb"));
     setCaptions(header, {{"owner", mine ? kMineText : kRivalText}, {"rp_promotion/remain_text", kRemainingText}});
 
+    // The rival's standing as the battle left it: what the matching told is from before the battle.
     const sUserInfo user = repository().GetUserInfo();
-    const sOtherUserInfo opponent = repository().GetOtherUserInfo();
-    const Tier tier = tierOf(mine ? user.first_rp : opponent.first_rp);
+    const sMatingEndData& record = mine ? m_mine : m_rival;
+    const Tier tier = tierOf(mine ? user.first_rp : record.first_rp);
     showTier(nodeAt(header, "rank_node"), tier.name);
     orbit::setText(header, "rank_name",
-                   mine ? tier.caption(user.rp, user.first_rp) : tier.caption(opponent.rp, opponent.rp));
+                   mine ? tier.caption(user.rp, user.first_rp) : tier.caption(record.rp, record.rp));
 
-    const sMatingEndData& record = mine ? m_mine : m_rival;
     const auto standing = m_single ? result::Standing::of(user) : result::Standing::of(record);
     const bool inSeries = tier.isRanked() && standing.isInSeries();
     orbit::setVisible(header, "rp_promotion", inSeries);
