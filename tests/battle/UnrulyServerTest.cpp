@@ -20,7 +20,7 @@ const Case kCases[] = {
     {"Expired", Mishap::Expired, true, nullptr},
     {"EverExpired", Mishap::EverExpired, false, "Matching Failed"},
     {"Rubbish", Mishap::Rubbish, false, "Server disconnected"},
-    {"Hollow", Mishap::Hollow, false, "Matching Failed"},
+    {"Hollow", Mishap::Hollow, false, "Server disconnected"},
 };
 
 class UnrulyBattleServer : public Arena, public testing::WithParamInterface<Case> {};
