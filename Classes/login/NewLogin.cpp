@@ -5,9 +5,11 @@
 #include "foundation/UiEffect.h"
 #include "login/RingLayer.h"
 #include "network/Commands.h"
+#include "platform/scene/Director.h"
 #include "platform/social/Facebook.h"
 #include "platform/social/GameServices.h"
 #include "platform/ui/Layout.h"
+#include "template/Routes.h"
 
 namespace orbit {
 namespace {
@@ -132,7 +134,9 @@ void CNewLogin::onKeyReleased(Key key) {
     if (m_emailEntry.isOpen()) return EmailCancel(nullptr, TouchEvent::Ended);
     if (m_nameCheck.isOpen()) return nickNameCheckCancel(nullptr, TouchEvent::Ended);
     if (m_nameEntry.isOpen()) return enterNickNameCancel(nullptr, TouchEvent::Ended);
-    closeLoginPopup(nullptr, TouchEvent::Ended);
+    if (isPanelOpen()) return closeLoginPopup(nullptr, TouchEvent::Ended);
+    // With nothing open the key leads back to the title, where pressing it twice ends the game.
+    Director::get().replaceScene(routes::makeTitleScene());
 }
 
 void CNewLogin::acceptLogin(const std::vector<sNotice>& notices) {

@@ -106,6 +106,8 @@ private:
     void startSignIn(LoginType type);
     void showPanel(WebView* view);
     void hidePanel();
+    /// The sign-in panel shows a provider's page, or is about to.
+    bool isPanelOpen() const;
     void loginWithProfile(LoginType type, const std::string& profile);
     void sendLogin() const;
     void acceptLogin(const std::vector<sNotice>& notices);

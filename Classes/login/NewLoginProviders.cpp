@@ -72,6 +72,11 @@ void CNewLogin::hidePanel() {
     panel->setVisible(false);
 }
 
+bool CNewLogin::isPanelOpen() const {
+    const Node* frame = nodeAt(m_pLoginMain, "access_panel/access_node");
+    return frame && !frame->children().empty();
+}
+
 void CNewLogin::closeLoginPopup(Widget*, TouchEvent) {
     TwitterWebAPI::DeletedWebView();
     hidePanel();

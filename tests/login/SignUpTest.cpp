@@ -140,6 +140,12 @@ TEST_F(SignUp, TheBackKeyClosesOnePopupAtATime) {
     EXPECT_TRUE(game.isShown("EnterEmail"));
     game.pressBack();
     game.expectButtonsWork();
+
+    // With nothing left open it leads back to the title, which offers the login again.
+    game.pressBack();
+    ASSERT_TRUE(game.awaitScene("StartScene"));
+    game.openLogin();
+    game.expectButtonsWork();
 }
 
 TEST_F(SignUp, EveryDeadEndLeadsBackToTheButtons) {
