@@ -19,7 +19,7 @@ local character(tr) = [
   ui.node('win_lose_node', [characterX, 144], [
     ui.sprite('result_win_text', 'result/win.png'),
     ui.sprite('result_lose_text', 'result/lose.png') + ui.hidden,
-  ]) { anim: { opacity: motion.fadeIn(36, 46), scale: motion.tween(36, 54, 1.8, 1, 'expoOut') } },
+  ]) { anim: { opacity: motion.fadeIn(36, 46), scale: motion.tween(36, 60, 1.8, 1, 'expoOut') } },
   rising(ui.node('op_node', [characterX, bottomRow - 4], [
     ui.glass('window', [0, 0], [368, 56]),
     ui.caption('label', tr('AVATAR EXP', '아바타 경험치', 'アバター経験値'), [-164, 10]) + ui.left,
