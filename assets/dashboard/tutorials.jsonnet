@@ -11,7 +11,7 @@ tutorial.script('dashInit', [
   {
     en: 'Your Form and ZD are always up here. Every play earns more Form.',
     ko: '가진 Form과 ZD는 위쪽에 보여요. 플레이할 때마다 Form을 얻어요.',
-    ja: '持っているFormとZDはここ。プレイするたびにFormがもらえるよ。',
+    ja: '持っているFormとZDはここ。\nプレイするたびにFormがもらえるよ。',
     at: [930, 588],
   },
   {
@@ -41,14 +41,14 @@ tutorial.script('dashInit', [
   {
     en: 'Notes too crowded? A higher speed spreads them out.',
     ko: '노트가 너무 빽빽한가요? 속도를 올리면 간격이 넓어져요.',
-    ja: 'ノーツが詰まって見える？スピードを上げると間隔が広がるよ。',
+    ja: 'ノーツが詰まって見える？\nスピードを上げると間隔が広がるよ。',
     face: 'smile',
     at: [536, 484],
   },
   {
     en: 'If the notes arrive before the beat, move the sync to the right.',
     ko: '소리보다 노트가 먼저 도착한다면 싱크를 오른쪽으로 옮겨 보세요.',
-    ja: '音よりノーツが先に届くなら、タイミングを右へ動かしてみて。',
+    ja: '音よりノーツが先に届くなら、\nタイミングを右へ動かしてみて。',
     at: [434, 312],
   },
 ])

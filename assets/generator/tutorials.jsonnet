@@ -5,7 +5,7 @@ tutorial.script('spindex1', [
   {
     en: 'This is the generator, where new avatars are born. Launch it with the button below!',
     ko: '여기는 새 아바타가 태어나는 생성기예요. 아래 버튼으로 가동해 보세요!',
-    ja: 'ここは新しいアバターが生まれる場所。下のボタンで起動してね！',
+    ja: 'ここは新しいアバターが生まれる場所。\n下のボタンで起動してね！',
     face: 'smile',
   },
 ])
@@ -13,7 +13,7 @@ tutorial.script('spindex1', [
   {
     en: 'Press GENERATE and the reel rolls. Four cards stay, and the roulette picks yours.',
     ko: '생성을 누르면 릴이 돌아요. 남은 카드 네 장 중 한 장을 룰렛이 골라 줘요.',
-    ja: '生成を押すとリールが回り、残った4枚からルーレットが1枚選びます。',
+    ja: '生成を押すとリールが回り、\n残った4枚からルーレットが1枚選びます。',
   },
   {
     en: 'It costs Form, but while you own just one card it is on the house!',
@@ -26,7 +26,7 @@ tutorial.script('spindex1', [
   {
     en: 'A new friend! Equip the card in the AVATARS tab to take it along when you play.',
     ko: '새 친구네요! 아바타 탭에서 카드를 장착하면 함께 플레이할 수 있어요.',
-    ja: '新しい仲間です！アバタータブで装備すると一緒にプレイできます。',
+    ja: '新しい仲間です！\nアバタータブで装備すると一緒にプレイできます。',
     face: 'laugh',
   },
 ])

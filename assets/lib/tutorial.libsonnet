@@ -34,10 +34,16 @@ local point(line) =
   if std.objectHas(line, 'at') then [words(['이동', 'marker'] + line.at + [0]), '페이드인 marker 0.15']
   else ['페이드아웃 marker 0.15'];
 
+// A text wraps by itself at spaces. Japanese has none, so its texts say where a long one breaks, with "\n".
+local say(text) =
+  local rows = std.split(text, '\n');
+  ['대사 ' + rows[0]] + std.flatMap(function(row) ['대사새줄', '대사잇기 ' + row], rows[1:]);
+
 local page(guide, language, line) =
   [words(['표정변화', 'guide', guide * 100, faceWords[std.get(line, 'face', 'neutral')]])]
   + point(line)
-  + ['대사 ' + line[language], '대기'];
+  + say(line[language])
+  + ['대기'];
 
 {
   // `lines` are { en, ko, ja, face?, at? }: `face` is a key of `faceWords`; `at` is a point of the screen to ring.

@@ -9,6 +9,8 @@ local loopEnd = 60 + 1200;
 local turning(turns) = { anim: { rotation: motion.spin(60, loopEnd, turns) } };
 // Unseen until the entrance is played.
 local arriving(from, to, pos, offset) = { opacity: 0, anim: motion.slideIn(from, to, pos, offset) };
+// The panes' glass breathes once a loop, so that their loop, like the stage's, runs from frame 60.
+local breathing = { anim: { opacity: motion.pulse(60, loopEnd, 255, 215) } };
 
 local background = ui.node('bg-loop', children=[ui.node('bg-loop', children=[
   ui.backdrop('bg_base', 'play/sky.png'),
@@ -59,7 +61,7 @@ local sides = { me: 112, rival: 1024 };
 local character(side) = ui.node('cha_' + side + '_node', [sides[side], 352]) { scale: 0.34, color: '#D0D8E8' };
 
 local upperPane = ui.node('upper-pane-ctrl', [568, 604], [
-  ui.glass('pane', [0, 0], [600, 56]),
+  ui.glass('pane', [0, 0], [600, 56]) + breathing,
   ui.sprite('difficulty', 'chart-badge-core.png', [-244, 4]),
   ui.sprite('song_level', 'chart-badge-large-num-01.png', [-182, 4]) { scale: 0.8 },
   ui.heading('songtitle', '', [-152, 4], 22) + ui.left { maxWidth: 250 },
@@ -74,7 +76,7 @@ local counter(name, x) = [
 ];
 
 local lowerPane = ui.node('lower-pane-ctrl', [568, 46], [
-  ui.glass('pane', [0, 0], [664, 76]),
+  ui.glass('pane', [0, 0], [664, 76]) + breathing,
   ui.caption('score_caption', '', [-312, 20]) + ui.left,
   ui.node('score', [-232, -8]),
   ui.caption('rate_caption', '', [308, 20]) + ui.right,

@@ -19,7 +19,7 @@ local character(tr) = [
   ui.node('win_lose_node', [characterX, 144], [
     ui.sprite('result_win_text', 'result/win.png'),
     ui.sprite('result_lose_text', 'result/lose.png') + ui.hidden,
-  ]) { anim: { opacity: motion.fadeIn(36, 46), scale: motion.tween(36, 54, 1.8, 1, 'expoOut') } },
+  ]) { anim: { opacity: motion.fadeIn(36, 46), scale: motion.tween(36, 60, 1.8, 1, 'expoOut') } },
   rising(ui.node('op_node', [characterX, bottomRow - 4], [
     ui.glass('window', [0, 0], [368, 56]),
     ui.caption('label', tr('AVATAR EXP', '아바타 경험치', 'アバター経験値'), [-164, 10]) + ui.left,
@@ -76,20 +76,20 @@ ui.localized('result_all_ui', function(tr) ui.root(character(tr) + header(tr) + 
   {
     en: 'Welcome back! Your accuracy decides the rank letter. Above 70% is a clear.',
     ko: '수고했어요! 정확도에 따라 랭크가 정해져요. 70%를 넘으면 클리어!',
-    ja: 'おつかれさま！精度でランクが決まるよ。70%を超えればクリア！',
+    ja: 'おつかれさま！精度でランクが決まるよ。\n70%を超えればクリア！',
     face: 'smile',
     at: [556, 308],
   },
   {
     en: 'Every play earns Form and avatar experience. Rank points come from battles.',
     ko: '플레이할 때마다 Form과 아바타 경험치를 얻어요. 랭크 포인트는 배틀에서!',
-    ja: 'プレイするたびにFormとアバター経験値がもらえるよ。ランクポイントはバトルで！',
+    ja: 'プレイするたびにFormとアバター経験値がもらえるよ。\nランクポイントはバトルで！',
     at: [712, topRow],
   },
   {
     en: 'Vote on the chart or share your result below, then pick your next song!',
     ko: '아래에서 채보를 평가하거나 결과를 공유하고, 다음 곡을 골라 봐요!',
-    ja: '下のボタンで譜面の評価や結果のシェアができるよ。さあ、次の曲へ！',
+    ja: '下のボタンで譜面の評価や結果のシェアができるよ。\nさあ、次の曲へ！',
     face: 'laugh',
   },
 ])

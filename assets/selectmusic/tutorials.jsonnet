@@ -11,7 +11,7 @@ tutorial.script('connect', [
   {
     en: 'These are your Form and ZD. They unlock charts, and every play earns more Form.',
     ko: '여기 Form과 ZD로 채보를 해금해요. Form은 플레이할 때마다 모여요.',
-    ja: 'FormとZDで譜面を解放できます。Formはプレイするたびに貯まります。',
+    ja: 'FormとZDで譜面を解放できます。\nFormはプレイするたびに貯まります。',
     at: [964, 606],
   },
 ])
@@ -19,14 +19,14 @@ tutorial.script('connect', [
   {
     en: 'Open a folder and tap a song to hear it. Tap the folder again to close it.',
     ko: '폴더를 열고 곡을 누르면 미리 들을 수 있어요. 폴더를 다시 누르면 닫혀요.',
-    ja: '曲をタップすると試聴できます。フォルダは再タップで閉じます。',
+    ja: '曲をタップすると試聴できます。\nフォルダは再タップで閉じます。',
     face: 'smile',
     at: [245, 536],
   },
   {
     en: 'Options, the shop and your avatars are in the Dashboard, at the bottom left.',
     ko: '옵션과 상점, 아바타는 왼쪽 아래 대시보드에 있어요.',
-    ja: 'オプション、ショップ、アバターは左下のダッシュボードにあります。',
+    ja: 'オプション、ショップ、アバターは\n左下のダッシュボードにあります。',
   },
 ])
 + tutorial.script('musicInfo', [
@@ -53,13 +53,13 @@ tutorial.script('connect', [
   {
     en: "Next time I'll look for a rival here. Tap while I search to play solo.",
     ko: '다음부터는 여기서 대전 상대를 찾아요. 찾는 동안 화면을 누르면 혼자 플레이해요.',
-    ja: '次回からここで相手を探します。タップするとソロプレイです。',
+    ja: '次回からここで相手を探します。\nタップするとソロプレイです。',
     at: [846, 348],
   },
   {
     en: 'Your first flight is a solo one. I will show you the controls on the way. Here we go!',
     ko: '첫 비행은 혼자서 해 봐요. 조작법은 가면서 알려 드릴게요. 출발!',
-    ja: '最初のフライトはソロプレイです。操作はこのあと説明しますね。出発！',
+    ja: '最初のフライトはソロプレイです。\n操作はこのあと説明しますね。出発！',
     face: 'laugh',
   },
 ])

@@ -184,5 +184,37 @@ TEST_F(Viewer, ATutorialBlocksItsScreenAndPlaysOncePerLanguageFile) {
     EXPECT_EQ(endings, 2);
 }
 
+TEST_F(Viewer, EveryTutorialOfTheGameTapsThroughToItsEndWithAllItsPictures) {
+    const std::filesystem::path res = ORBITUNE_RES_DIR;
+    std::vector<std::string> scripts;
+    for (const char* folder : {"avatar_res", "locale_ja/avatar_res"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(res / folder)) {
+            if (entry.path().extension() == ".txt")
+                scripts.push_back(std::string(folder) + "/" + entry.path().filename().string());
+        }
+    }
+    ASSERT_GE(scripts.size(), 30u);
+    for (const std::string& script : scripts) {
+        SCOPED_TRACE(script);
+        int endings = 0, taps = 0;
+        auto* viewer = VeskViewer::create(script, "fonts/text.ttf");
+        ASSERT_TRUE(viewer);
+        viewer->SetResourceSearchPath("avatar_res");
+        viewer->SetEndCallback([&] {
+            ++endings;
+            viewer->removeFromParent();
+        });
+        scene().addChild(viewer);
+        // Each page takes one tap once it is written out.
+        for (; endings == 0 && taps < 100; ++taps) {
+            run(2);
+            tap();
+        }
+        run(1);
+        EXPECT_EQ(endings, 1);
+    }
+    EXPECT_THAT(files::missingAssets(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace orbit
