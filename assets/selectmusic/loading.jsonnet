@@ -83,9 +83,9 @@ local solo = ui.node('match_loading', [568, y], [
     ui.node('me', [mine, y]) { anim: { x: [[0, mine, 'step'], [alone, 568]] } },
     ui.node('rival', [theirs, y]),
     ui.heading('singleplay_01', '', [theirs, 574], 24, palette.pink) { maxWidth: 480 },
-    ui.heading('singleplay_02', '', [568, 84], 26, palette.cyan) { maxWidth: 1000 },
+    ui.heading('singleplay_02', '', [568, 88], 26, palette.cyan) { maxWidth: 1000 },
     ui.text('singleplay_03', '', [theirs, 134], 16, palette.pale) { maxWidth: 480 },
-    ui.text('singleplay_04', '', [568, 50], 16, palette.pale) { maxWidth: 1000 },
-    ui.text('singleplay_05', '', [568, 26], 16, palette.pale) { maxWidth: 1000 },
+    ui.text('singleplay_04', '', [568, 56], 16, palette.pale) { maxWidth: 1000 },
+    ui.text('singleplay_05', '', [568, 32], 16, palette.pale) { maxWidth: 1000 },
   ]),
 }
