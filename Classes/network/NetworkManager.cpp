@@ -107,8 +107,12 @@ void CNetworkManager::postCommand(std::string_view name, Parser parser, const Js
 }
 
 void CNetworkManager::postResult(std::string_view name, Parser parser, const Json::Value& request) {
-    m_lastResult = Posting{name, parser, kMessagePrefix + json::styled(request)};
-    post(m_urlBase + std::string(name), parser, m_lastResult->body);
+    sendResult(Posting{name, parser, kMessagePrefix + json::styled(request)});
+}
+
+void CNetworkManager::sendResult(Posting result) {
+    m_lastResult = std::move(result);
+    post(m_urlBase + std::string(m_lastResult->name), m_lastResult->parser, m_lastResult->body);
 }
 
 void CNetworkManager::dropRepeat() {
@@ -159,10 +163,9 @@ std::optional<CNetworkManager::Reply> CNetworkManager::sessionReply(std::string_
         return reply;
     }
     const CNetworkDelegate* waiting = m_delegate;
-    const int renewals = ++m_renewals[name];
-    m_relogin = renewals <= kMostRenewals;
-    // The server has not taken the result, so it can go again, but only once: a second refusal is no accident.
-    const bool repeats = m_relogin && sent && renewals == 1;
+    m_relogin = ++m_renewals[name] <= kMostRenewals;
+    // The server has not taken the result, so it can go again.
+    const bool repeats = m_relogin && sent && !sent->isRepeat;
     if (repeats) m_repeat = std::move(sent);
     if (m_relogin) {
         sendDevice(repository().GetOS(), repository().GetVersion());

@@ -201,6 +201,13 @@ private:
     void postRankingPage(std::string_view page, Parser parser, const std::string& form);
     /// A result that the player has earned: one that meets an expired session goes out again after the fresh sign-in.
     void postResult(std::string_view name, Parser parser, const Json::Value& request);
+    struct Posting {
+        std::string_view name;
+        Parser parser;
+        std::string body;
+        bool isRepeat = false;  ///< a second refusal is no accident, so a repeat goes no further
+    };
+    void sendResult(Posting result);
     /// The fresh sign-in came to nothing, so the result that waited for it is lost; the scene hears so.
     void dropRepeat();
 
@@ -243,11 +250,6 @@ private:
     bool m_relogin = false;            ///< from a result 2101 until the next successful "Quick"
     std::map<std::string_view, int> m_renewals;  ///< results 2101 in a row, by command
 
-    struct Posting {
-        std::string_view name;
-        Parser parser;
-        std::string body;
-    };
     std::optional<Posting> m_lastResult;  ///< the latest postResult(), until its reply
     std::optional<Posting> m_repeat;      ///< to go out once the next "Quick" succeeds
     bool m_awaitingPing = false;

@@ -131,9 +131,9 @@ void CNetworkManager::recvQuick(HttpClient*, const HttpResponse* response) {
                               account.grades, account.charts, u.avatar_inven, account.notices, u.facebook, u.twitter,
                               u.apple, u.google);
     m_relogin = false;
-    if (const auto repeat = std::exchange(m_repeat, std::nullopt)) {
-        m_lastResult = repeat;
-        post(m_urlBase + std::string(repeat->name), repeat->parser, repeat->body);
+    if (std::optional<Posting> repeat = std::exchange(m_repeat, std::nullopt)) {
+        repeat->isRepeat = true;
+        sendResult(std::move(*repeat));
     }
 }
 

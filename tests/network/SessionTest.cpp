@@ -74,6 +74,22 @@ TEST_F(Session, AnExpiredSessionSignsInAgainAndDropsTheRequest) {
     EXPECT_EQ(received(), "/Device");
 }
 
+// A result that met an expired session goes once more after the fresh sign-in, whatever became of the last one.
+TEST_F(Session, AResultGoesAgainOnceAfterEachFreshSignIn) {
+    repository().SetUUID("u");
+    answer("GameEnd", R"({"result": 2101})");
+    answer("Device", R"({"result": 2001})");
+    EXPECT_EQ(ask(&Net::sendGameEnd, 4, 3, 2, 1, 9), "OnRequestUnanswered Device; OnRequestUnanswered GameEnd");
+    EXPECT_EQ(received(), "/GameEnd/Device");
+
+    answer("Device", R"({"result": 2000, "key": "K"})");
+    answer("Quick", R"({"result": 2000, "nick": "Ann"})");
+    const std::string heard = ask(&Net::sendGameEnd, 4, 3, 2, 1, 9);
+    EXPECT_THAT(heard, StartsWith("OnRsaKey K; OnQuickSuccess Ann"));
+    EXPECT_THAT(heard, testing::HasSubstr("; OnRequestUnanswered GameEnd; OnRsaKey K; OnQuickSuccess Ann"));
+    EXPECT_EQ(received(), "/GameEnd/Device/Quick/GameEnd/Device/Quick");
+}
+
 TEST_F(Session, PingsEveryTenSecondsOnceSignedIn) {
     answer("Quick", R"({"result": 2000})");
     answer("Ping", R"({"result": 2000, "time": "later"})");

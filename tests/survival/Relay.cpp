@@ -67,7 +67,7 @@ void Relay::serve() {
 
 std::optional<Fault> Relay::faultFor(const std::string& request) {
     const std::lock_guard lock(m_mutex);
-    if (!m_fault || !request.substr(0, request.find(" HTTP/")).ends_with(m_pathEnd)) return std::nullopt;
+    if (!m_fault || !http::pathOf(request).ends_with(m_pathEnd)) return std::nullopt;
     m_struck = true;
     return m_fault == Fault::EverExpired ? m_fault : std::exchange(m_fault, std::nullopt);
 }
