@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <memory>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include "desktop/KeyFingers.h"
@@ -30,17 +33,29 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// A word on the screen, and the middle of it.
+struct Word {
+    std::string text;
+    Vec2 centre;
+};
+
 /// An X server of its own for each test, without a window manager: a window gets the keys while the pointer is in it.
 class Window : public testing::Test {
 protected:
     Window() {
-        ::setenv("DISPLAY", (":" + m_xServer.readLine()).c_str(), 1);
+        startDisplay("");
         ::unsetenv("WAYLAND_DISPLAY");
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    ~Window() override {
-        m_xServer.signal(SIGTERM);
-        m_xServer.finish();
+    ~Window() override { stopDisplay(); }
+
+    /// Replaces the display with one whose fonts are those of the X font path given, or the system's.
+    void startDisplay(const std::string& fontPath) {
+        stopDisplay();
+        std::vector<std::string> arguments{"-displayfd", "1", "-screen", "0", "1136x640x24", "-nolisten", "tcp"};
+        if (!fontPath.empty()) arguments.insert(arguments.end(), {"-fp", fontPath});
+        m_xServer = std::make_unique<test::Process>("/usr/bin/Xvfb", std::move(arguments));
+        ::setenv("DISPLAY", (":" + m_xServer->readLine()).c_str(), 1);
     }
 
     static bool xdotool(const std::string& commands) { return std::system(("xdotool " + commands).c_str()) == 0; }
@@ -52,10 +67,74 @@ protected:
                                      [](unsigned char byte) { return byte > 220 && byte < 255; });
     }
 
+    /// The words that a reader finds on the screen. Light text on a dark ground is what both kinds of box show, so
+    /// the reader is given it dark on white, twice as large.
+    std::vector<Word> wordsOnScreen() const {
+        if (std::system(("xwd -root -silent -out " + folder / "screen").c_str()) != 0) return {};
+        const std::optional<std::string> page = asPrintedPage(files::read(folder / "screen").value_or(""));
+        if (!page || !files::write(folder / "page.pgm", *page)) return {};
+        const std::string reading = folder / "page";
+        if (std::system(("tesseract " + reading + ".pgm " + reading + " --psm 11 tsv 2>/dev/null").c_str()) != 0) {
+            return {};
+        }
+        std::vector<Word> words;
+        std::istringstream rows(files::read(reading + ".tsv").value_or(""));
+        for (std::string row; std::getline(rows, row);) {
+            // level, page, block, paragraph, line, word, left, top, width, height, confidence, text
+            std::vector<std::string> cells;
+            std::istringstream cellsOfRow(row);
+            for (std::string cell; std::getline(cellsOfRow, cell, '\t');) cells.push_back(cell);
+            if (cells.size() < 12 || cells[0] != "5" || cells[11].empty()) continue;
+            const auto at = [&](int cell) { return std::stof(cells[cell]) / 2; };
+            words.push_back({cells[11], {at(6) + at(8) / 2, at(7) + at(9) / 2}});
+        }
+        return words;
+    }
+
     test::TempFolder folder;
 
 private:
-    test::Process m_xServer{"/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "1136x640x24", "-nolisten", "tcp"}};
+    /// A screen dump of xwd, 32 bits a pixel, as a grey picture in which light is black and the rest white.
+    static std::optional<std::string> asPrintedPage(const std::string& dump) {
+        const auto field = [&](std::size_t index) {
+            std::uint32_t value = 0;
+            for (std::size_t byte = 0; byte < 4; ++byte) {
+                value = value << 8 | static_cast<unsigned char>(dump[index * 4 + byte]);
+            }
+            return value;
+        };
+        constexpr std::size_t kHeaderFields = 25, kColourSize = 12;
+        constexpr std::uint32_t kLeastSignificantFirst = 0;
+        if (dump.size() < kHeaderFields * 4 || field(7) != kLeastSignificantFirst || field(11) != 32)
+            return std::nullopt;
+        const std::uint32_t width = field(4), height = field(5), lineBytes = field(12);
+        const std::size_t pixels = field(0) + field(19) * kColourSize;
+        if (dump.size() < pixels + std::size_t{height} * lineBytes) return std::nullopt;
+
+        std::string page = format("P5\n%u %u\n255\n", 2 * width, 2 * height);
+        std::string line(2 * width, '\0');
+        for (std::uint32_t y = 0; y < height; ++y) {
+            for (std::uint32_t x = 0; x < width; ++x) {
+                // Blue, green, red and a spare byte, least significant first.
+                const auto* pixel =
+                    reinterpret_cast<const unsigned char*>(dump.data() + pixels + y * lineBytes + 4 * x);
+                const int light = (114 * pixel[0] + 587 * pixel[1] + 299 * pixel[2]) / 1000;
+                line[2 * x] = line[2 * x + 1] = static_cast<char>(light > 153 ? 0 : 255);
+            }
+            page += line;
+            page += line;
+        }
+        return page;
+    }
+
+    void stopDisplay() {
+        if (!m_xServer) return;
+        m_xServer->signal(SIGTERM);
+        m_xServer->finish();
+        m_xServer.reset();
+    }
+
+    std::unique_ptr<test::Process> m_xServer;
 };
 
 /// Poses as the play and notes each finger. A text field lies in its bottom left corner; the back key ends it.
@@ -175,19 +254,34 @@ TEST_F(Window, TheGameDrawsItsTitleAndQuitsCleanly) {
     EXPECT_EQ(game.finish(), 0);
 }
 
-// Started from no terminal, the game has only the screen to say why it stops. The display here has no fonts for the
-// system's own box.
+// Started from no terminal, the game has only the screen to say why it stops: in the system's own box where the
+// display has fonts for one, in a window of the game's own where it has none.
 TEST_F(Window, AGameThatCannotStartSaysWhyOnTheScreenUntilThePlayerClosesIt) {
+    const std::string sentence = "Another game is using the data folder";
+    // The game's own box draws its OK dark on a bright button, which the reader cannot make out; it stands where the
+    // game's layout puts it.
+    constexpr Vec2 kGamesOwnOk{568, 398};
     const int otherGame = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(::flock(otherGame, LOCK_EX | LOCK_NB), 0);
-    test::Process game("orbitune", {"--data", folder.path()});
-    // The OK button is the one bright thing on the sky.
-    for (int looks = 0; brightBytes() < 10'000; ++looks) {
-        ASSERT_LT(looks, 150) << "nothing says why";
-        std::this_thread::sleep_for(200ms);
+    // A display with only the X server's own font, and one with the fonts that a desktop has.
+    for (const char* fontPath : {"built-ins", "/usr/share/fonts/X11/misc,built-ins"}) {
+        SCOPED_TRACE(fontPath);
+        startDisplay(fontPath);
+        test::Process game("orbitune", {"--data", folder.path()});
+        std::vector<Word> words;
+        for (int looks = 0;; ++looks) {
+            words = wordsOnScreen();
+            std::string text;
+            for (const Word& word : words) text += word.text + " ";
+            if (text.find(sentence) != std::string::npos) break;
+            ASSERT_LT(looks, 150) << "nothing says why";
+            std::this_thread::sleep_for(200ms);
+        }
+        const auto ok = std::ranges::find(words, "OK", &Word::text);
+        const Vec2 button = ok != words.end() ? ok->centre : kGamesOwnOk;
+        xdotool(format("mousemove %.0f %.0f click 1", button.x, button.y));
+        EXPECT_EQ(game.finish(), EXIT_FAILURE);
     }
-    xdotool("mousemove 568 398 click 1");
-    EXPECT_EQ(game.finish(), EXIT_FAILURE);
     ::close(otherGame);
 }
 
