@@ -29,7 +29,7 @@ function(orbitune_tests name)
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
     add_executable(${name}_tests ${sources})
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/Classes)
-    target_link_libraries(${name}_tests PRIVATE ${TESTS_USES} GTest::gmock_main)
+    target_link_libraries(${name}_tests PRIVATE ${TESTS_USES} test_main)
     target_compile_definitions(${name}_tests PRIVATE ORBITUNE_RES_DIR="${ORBITUNE_RES_DIR}"
                                                      ORBITUNE_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
     if(TESTS_LABEL)
