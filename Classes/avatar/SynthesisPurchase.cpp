@@ -93,7 +93,8 @@ void CAvatarInventory::SynthPurchase(Widget* sender, TouchEvent event) {
 }
 
 void CAvatarInventory::SynthCancel(Widget* sender, TouchEvent event) {
-    if (kCancelButton.answer(sender, event)) closePopup(hostedPopup(kPurchasePopup), kLayout, kCancelLinger);
+    if (kCancelButton.answer(sender, event, ReleaseEffect::None))
+        closePopup(hostedPopup(kPurchasePopup), kLayout, kCancelLinger);
 }
 
 }  // namespace orbit

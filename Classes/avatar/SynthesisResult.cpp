@@ -132,7 +132,7 @@ void CAvatarInventory::successConfirm(Widget* sender, TouchEvent event) { confir
 void CAvatarInventory::failConfirm(Widget* sender, TouchEvent event) { confirmResult(kFailure, sender, event); }
 
 void CAvatarInventory::confirmResult(const std::string& popupName, Widget* sender, TouchEvent event) {
-    if (!kConfirmButton.answer(sender, event)) return;
+    if (!kConfirmButton.answer(sender, event, ReleaseEffect::None)) return;
     orbit::runAction(hostedPopup(popupName), "", act::sequence({act::delay(kConfirmLinger), act::removeSelf()}));
     showCards();
     // The detail panel would go on describing a card that is gone, or no longer full.

@@ -41,8 +41,11 @@ void showPayment(Node* row, const std::string& mark, bool shown, const std::stri
 bool CDashboardShop::init() {
     m_layout = addChild(loadLayout("shop.csb"));
     setCaptions(m_layout, {{"zd_note", 7134}, {"form_note", 7135}, {"shop_main_eventpic/welcome", 7136}});
-    if (Node* holder = nodeAt(m_layout, "shop_main_eventpic"))
-        holder->addChild(makeNoticePages(NoticeTarget::Shop), 0, "banner");
+    if (Node* holder = nodeAt(m_layout, "shop_main_eventpic")) {
+        PageView* banner = makeNoticePages(NoticeTarget::Shop);
+        banner->showMarks(false);
+        holder->addChild(banner, 0, "banner");
+    }
 
     for (const Tab& tab : kTabs) {
         setCaptions(nodeAt(m_layout, tab.box), {{"label", tab.captionId}});

@@ -11,8 +11,8 @@ constexpr auto kSystemLayout = "popup_system.csb";
 
 }  // namespace
 
-bool isPopupAnswer(Node* look, TouchEvent event, const std::string& timeline) {
-    CUiEffect::play(event, look, timeline);
+bool isPopupAnswer(Node* look, TouchEvent event, const std::string& timeline, ReleaseEffect release) {
+    if (event != TouchEvent::Ended || release == ReleaseEffect::Played) CUiEffect::play(event, look, timeline);
     if (event != TouchEvent::Ended) return false;
     CGameOption::getInstance()->playSound(Sound::DashboardMenu);
     return true;

@@ -14,8 +14,12 @@ inline constexpr int kShopPopupZ = 10;
 inline constexpr int kOkText = 243, kCancelText = 38;
 inline constexpr auto kAccessCompleted = "Access completed", kAccessFailed = "Access failed";
 
+/// A few buttons close their popup on release and let the press effect go with it.
+enum class ReleaseEffect { Played, None };
+
 /// Plays the effect that goes with the touch on `look` and, on a release, the click. True for a release.
-bool isPopupAnswer(Node* look, TouchEvent event, const std::string& timeline);
+bool isPopupAnswer(Node* look, TouchEvent event, const std::string& timeline,
+                   ReleaseEffect release = ReleaseEffect::Played);
 
 /// A button of a popup, the child that shows its effects and holds its captions, and the effects' timeline.
 struct PopupButton {
@@ -26,7 +30,9 @@ struct PopupButton {
     Node* effectIn(Node* popup) const { return nodeAt(nodeAt(popup, name), effect); }
     void setCaption(Node* popup, int textId) const;
     void rest(Node* popup) const;
-    bool answer(Node* sender, TouchEvent event) const { return isPopupAnswer(nodeAt(sender, effect), event, timeline); }
+    bool answer(Node* sender, TouchEvent event, ReleaseEffect release = ReleaseEffect::Played) const {
+        return isPopupAnswer(nodeAt(sender, effect), event, timeline, release);
+    }
 };
 
 inline constexpr PopupButton kOkButton{"button_ok", "button_ok_animation", "error_button_ok.csb"};

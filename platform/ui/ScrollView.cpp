@@ -149,7 +149,7 @@ void PageView::wheeled(Vec2 amount) { turnTo(m_page + (along(amount) > 0 ? 1 : -
 void PageView::drawSubtree(DrawList& list, const Paint& paint) {
     constexpr float kPitch = 22, kWidth = 16, kHeight = 3, kLift = 12;
     ScrollView::drawSubtree(list, paint);
-    for (int page = 0; m_pageCount > 1 && page < m_pageCount; ++page) {
+    for (int page = 0; m_marksShown && m_pageCount > 1 && page < m_pageCount; ++page) {
         const float centre = size().width / 2 + (page - (m_pageCount - 1) / 2.f) * kPitch;
         list.fill({centre - kWidth / 2, kLift, kWidth, kHeight},
                   {paint.transform, paint.tint * kWhite.withAlpha(page == m_page ? 255 : 70)});

@@ -67,13 +67,14 @@ private:
     int m_selected = -1;
 };
 
-/// Its children are pages as wide as itself, turned by swiping; marks show which is open.
+/// Its children are pages as wide as itself, turned by swiping; unless told otherwise, marks show which is open.
 class PageView : public ScrollView {
 public:
     explicit PageView(Size size = {}) : ScrollView(size, Direction::Horizontal) {}
 
     int page() const { return m_page; }
     void turnTo(int page);
+    void showMarks(bool shown) { m_marksShown = shown; }
 
 protected:
     void onChildrenChanged() override;
@@ -83,6 +84,7 @@ protected:
 
 private:
     int m_page = 0, m_pageCount = 0;
+    bool m_marksShown = true;
 };
 
 }  // namespace orbit

@@ -80,6 +80,7 @@ TEST_F(Synthesis, OffersOnlyFullCardsAlikeAndKeepsItsPageAndModeTogether) {
     EXPECT_EQ(game.text("synthesis_rate_value"), "70");
     EXPECT_EQ(game.text("synth_card_01/numb_progress"), "0 / 110");
     game.press("SynthPopup/button_cancel");
+    EXPECT_EQ(game.node("cancel_animation/ripple")->opacity(), 0) << "Cancel plays no release effect";
     game.run(0.5f);
     EXPECT_FALSE(game.node("SynthPopup"));
 
@@ -159,6 +160,7 @@ TEST_P(Verdict, SuccessAndFailureShowWhatTheServerStored) {
             EXPECT_EQ(game.text("SynthFail/synth_card_02/numb_progress"), "50 / 100");
         }
         game.press("button_confirm");
+        EXPECT_EQ(game.node("button_confirm_fx/ripple")->opacity(), 0) << "Confirm plays no release effect";
         game.run(0.2f);
         ASSERT_FALSE(game.node("button_confirm"));
         EXPECT_TRUE(game.isShown(card(newest)));

@@ -1,5 +1,6 @@
 #include "dashboard/DashboardShop.h"
 #include "platform/core/Files.h"
+#include "platform/render/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/dashboard/Fixture.h"
 #include "tests/support/Selection.h"
@@ -73,6 +74,26 @@ TEST_F(Shop, OpensOnItsOwnNoticesAndListsATabsItems) {
     press("Button_profile");
     press("Button_shop");
     EXPECT_TRUE(game.isShown("banner"));
+}
+
+TEST_F(Shop, TheBannerShowsNoMarkOfItsPages) {
+    constexpr Color kNight{20, 40, 90};
+    repository().DelNoticeList();
+    Image::blank(845, 300, kNight).savePng(files::writablePath() + "night.png");
+    for (const char* url : {"http://host/a/night.png", "http://host/b/night.png"}) repository().AddNotice(url, "", 3);
+    enter();
+    press("Button_shop");
+    ASSERT_EQ(game.node("banner")->children().size(), 2u);
+
+    // The bottom of the first page, across the middle, where marks of the pages would stand.
+    const Rect banner = game.node("banner")->worldBox();
+    const Image screen = game.host().screenshot().value();
+    int brightest = 0;
+    for (float y = banner.y + 4; y < banner.y + 40; ++y) {
+        for (float x = banner.centre().x - 60; x < banner.centre().x + 60; ++x)
+            brightest = std::max<int>(brightest, screen.at(int(x), screen.height - 1 - int(y)).r);
+    }
+    EXPECT_LE(brightest, kNight.r + 2);
 }
 
 TEST_F(Shop, AnItemPricedInFormWearsThatMarkAndAnUnknownOneSendsNothing) {

@@ -3,6 +3,7 @@
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/stage/Stage.h"
 
 namespace orbit {
@@ -83,6 +84,18 @@ TEST_F(Drawing, ProgressTimersShowTheirShare) {
     at({200, 100}, make<ProgressTimer>(picture, ProgressTimer::Kind::Bar, Vec2{0, 0}, Vec2{0, 1}))->setPercent(50);
     EXPECT_EQ(around({100, 100}), ".gb.");
     EXPECT_EQ(around({200, 100}), "..b.");
+}
+
+TEST_F(Drawing, PagesAreMarkedUnlessTheMarksAreTurnedOff) {
+    auto* pages = at({0, 0}, make<PageView>(Size{200, 100}));
+    for (int page = 0; page < 2; ++page) pages->addChild(make<Panel>(Size{200, 100}));
+    const auto markOfTheOpenPage = [&] {
+        const Image frame = host.screenshot().value();
+        return frame.at(89, frame.height - 1 - 13);
+    };
+    EXPECT_EQ(markOfTheOpenPage(), kWhite);
+    pages->showMarks(false);
+    EXPECT_EQ(markOfTheOpenPage().r, 0);
 }
 
 TEST_F(Drawing, ARenderTextureAndACaptureComeOutUpright) {
