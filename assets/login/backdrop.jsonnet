@@ -20,7 +20,7 @@ local spinnerFrame(frame) = svg.at(32 + 64 * std.floor(frame / 4), 32 + 64 * (fr
 ], turn=22.5 * frame);
 
 {
-  // The scene rises while a field has the keyboard; the ground goes on below the screen for that.
+  // The scene rises while an on-screen keyboard covers it; the ground goes on below the screen for that.
   'StartBackLayer.csb': ui.root([
     ui.panel('ground', [0, -128], [ui.width, 128]) { fill: palette.night },
     ui.backdrop(),

@@ -148,6 +148,19 @@ TEST_F(SignUp, TheBackKeyClosesOnePopupAtATime) {
     game.expectButtonsWork();
 }
 
+TEST_F(SignUp, TheScreenRisesForTheKeyboardOnlyWhereOneCoversIt) {
+    game.press("guest_position");
+    for (const bool covers : {false, true}) {
+        input::setKeyboardCoversScreen(covers);
+        game.press("EnterName/name_textfield");
+        game.run(0.5f);
+        EXPECT_FLOAT_EQ(game.login().position().y, covers ? 120.f : 0.f) << covers;
+        game.pressBack();
+        game.run(0.5f);
+        EXPECT_FLOAT_EQ(game.login().position().y, 0) << covers;
+    }
+}
+
 TEST_F(SignUp, EveryDeadEndLeadsBackToTheButtons) {
     game.press("google_apple_position");
     game.allow("Ada");
