@@ -129,7 +129,8 @@ void CNewLogin::touchButton(Widget* sender, TouchEvent event) {
 }
 
 void CNewLogin::onKeyReleased(Key key) {
-    if (key != Key::Back) return;
+    // Once a login is accepted, the replies in flight carry the player on to music selection whatever the key says.
+    if (key != Key::Back || isLoading()) return;
     if (m_pSystemPopup.isShown()) return systemPopupOk(nullptr, TouchEvent::Ended);
     if (m_emailEntry.isOpen()) return EmailCancel(nullptr, TouchEvent::Ended);
     if (m_nameCheck.isOpen()) return nickNameCheckCancel(nullptr, TouchEvent::Ended);

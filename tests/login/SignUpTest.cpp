@@ -161,6 +161,15 @@ TEST_F(SignUp, TheScreenRisesForTheKeyboardOnlyWhereOneCoversIt) {
     }
 }
 
+TEST_F(SignUp, TheBackKeyWaitsForTheHandOverToMusicSelection) {
+    game.press("guest_position");
+    game.signUp("Vega");
+    ASSERT_TRUE(game.runUntil([&] { return game.node("LoadingLayer") != nullptr; }));
+    game.pressBack();
+    ASSERT_TRUE(game.runUntil([&] { return game.scene() != "NewLogin"; }));
+    EXPECT_EQ(game.scene(), "MusicSelectScene");
+}
+
 TEST_F(SignUp, EveryDeadEndLeadsBackToTheButtons) {
     game.press("google_apple_position");
     game.allow("Ada");
