@@ -24,7 +24,6 @@ local spinnerFrame(frame) = svg.at(32 + 64 * std.floor(frame / 4), 32 + 64 * (fr
   'StartBackLayer.csb': ui.root([
     ui.panel('ground', [0, -128], [ui.width, 128]) { fill: palette.night },
     ui.backdrop(),
-    ui.squares,
     ui.sprite('mist', 'login/mist.png', [568, 150]) { size: [ui.width + 32, 340], z: 2 },
   ]),
   // Lies over the drifting squares, and makes them part of the night.
