@@ -160,6 +160,8 @@ void CNewLogin::OnLoginFaildDevice() {
 
 void CNewLogin::OnLoginBlock() {
     showBlockedMessage();
+    // A guest's sign-up put the buttons to sleep; a blocked guest would otherwise face four that say "AVAILABLE" and
+    // do nothing, with only the back key left. Another provider, or another guest, may still sign in.
     enableButtons(true);
 }
 

@@ -188,6 +188,16 @@ TEST_F(SignUp, EveryDeadEndLeadsBackToTheButtons) {
     }
 }
 
+TEST_F(SignUp, ABlockedGuestIsToldSoAndMayTryAnotherWay) {
+    game.sql(
+        "CREATE TRIGGER block AFTER INSERT ON players BEGIN UPDATE players SET blocked = 1 WHERE id = NEW.id; END");
+    game.press("guest_position");
+    game.signUp("Vega");
+    game.press("MessageBox/OK");
+    EXPECT_EQ(shownMessages().back().text, "Your account has been blocked. Please contact the developer.");
+    game.expectButtonsWork();
+}
+
 TEST_F(SignUp, AHandOverDoesNotOutliveItsScene) {
     game.login().OnAvatarListSuccess({});
     Director::get().replaceScene(routes::makeTitleScene());
