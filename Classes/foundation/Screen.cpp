@@ -2,6 +2,7 @@
 
 #include "foundation/TouchFilter.h"
 #include "platform/core/Settings.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Scene.h"
@@ -100,7 +101,7 @@ void liftForKeyboard(Node* screen, TextField::Event event) {
     const bool opened = event == TextField::Event::KeyboardOpened;
     if (!screen || (!opened && event != TextField::Event::KeyboardClosed)) return;
     screen->stopAction(kLiftTag);
-    screen->runAction(act::moveTo(kLiftSeconds, {0, opened ? kLift : 0}), kLiftTag);
+    screen->runAction(act::moveTo(kLiftSeconds, {0, opened && input::keyboardCoversScreen() ? kLift : 0}), kLiftTag);
 }
 
 void showTier(Node* holder, std::string_view tier) { showOnly(holder, kTierNames, tier); }

@@ -67,7 +67,8 @@ void onClick(Node* root, std::string_view path, Owner* owner, void (Owner::*hand
     if (auto* widget = nodeAt<Widget>(root, path)) widget->onClick(std::bind_front(handler, owner));
 }
 
-/// Keeps the fields of `screen` clear of an on-screen keyboard while that is open.
+/// Keeps the fields of `screen` clear of an on-screen keyboard while that is open. Where none covers the screen, as
+/// on a desktop, the screen stays where it is, and so do its buttons under the pointer.
 void liftForKeyboard(Node* screen, TextField::Event event);
 
 // --- Badges: nodes that hold one picture for each variant

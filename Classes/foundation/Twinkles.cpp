@@ -32,6 +32,7 @@ void add(Node* layer, Reset onFaded) {
 
 void fill(Node* backdrop, Reset onFaded) {
     Node* layer = nodeAt(backdrop, "Squares");
+    if (!layer) layer = backdrop;
     for (int i = 0; layer && i < kCount; ++i) add(layer, onFaded);
 }
 

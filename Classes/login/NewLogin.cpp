@@ -129,7 +129,8 @@ void CNewLogin::touchButton(Widget* sender, TouchEvent event) {
 }
 
 void CNewLogin::onKeyReleased(Key key) {
-    if (key != Key::Back) return;
+    // Once a login is accepted, the replies in flight carry the player on to music selection whatever the key says.
+    if (key != Key::Back || isLoading()) return;
     if (m_pSystemPopup.isShown()) return systemPopupOk(nullptr, TouchEvent::Ended);
     if (m_emailEntry.isOpen()) return EmailCancel(nullptr, TouchEvent::Ended);
     if (m_nameCheck.isOpen()) return nickNameCheckCancel(nullptr, TouchEvent::Ended);
@@ -159,6 +160,8 @@ void CNewLogin::OnLoginFaildDevice() {
 
 void CNewLogin::OnLoginBlock() {
     showBlockedMessage();
+    // A guest's sign-up put the buttons to sleep; a blocked guest would otherwise face four that say "AVAILABLE" and
+    // do nothing, with only the back key left. Another provider, or another guest, may still sign in.
     enableButtons(true);
 }
 

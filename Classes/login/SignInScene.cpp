@@ -52,6 +52,8 @@ Node* CSignInScene::showLoadingIndicator(int z) {
 
 void CSignInScene::removeLoadingIndicator() { removeChild(kLoadingName); }
 
+bool CSignInScene::isLoading() const { return findChild(kLoadingName) != nullptr; }
+
 void CSignInScene::offerRetry() {
     constexpr int kAboveAll = 200000;
     // A request that is dropped for a new registration mends itself well within this.

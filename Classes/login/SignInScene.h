@@ -35,6 +35,7 @@ protected:
 
     Node* showLoadingIndicator(int z);
     void removeLoadingIndicator();
+    bool isLoading() const;
 
     /// For a wait that will never end: a button that starts over from the title.
     void offerRetry();

@@ -20,11 +20,10 @@ local spinnerFrame(frame) = svg.at(32 + 64 * std.floor(frame / 4), 32 + 64 * (fr
 ], turn=22.5 * frame);
 
 {
-  // The scene rises while a field has the keyboard; the ground goes on below the screen for that.
+  // The scene rises while an on-screen keyboard covers it; the ground goes on below the screen for that.
   'StartBackLayer.csb': ui.root([
     ui.panel('ground', [0, -128], [ui.width, 128]) { fill: palette.night },
     ui.backdrop(),
-    ui.squares,
     ui.sprite('mist', 'login/mist.png', [568, 150]) { size: [ui.width + 32, 340], z: 2 },
   ]),
   // Lies over the drifting squares, and makes them part of the night.

@@ -1,4 +1,4 @@
-// The sign-up's popups. They are low enough to stay on screen when the scene rises for the keyboard.
+// The sign-up's popups. They are low enough to stay on screen when the scene rises for an on-screen keyboard.
 local palette = import 'lib/palette.libsonnet';
 local ui = import 'lib/ui.libsonnet';
 

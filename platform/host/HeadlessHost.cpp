@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Director.h"
 #include "platform/sound/Mixer.h"
 
@@ -15,6 +16,8 @@ constexpr std::chrono::milliseconds kGlance{1};
 
 HeadlessHost::HeadlessHost(Application& application, Clock clock) : Host(application) {
     if (clock == Clock::Real) m_realTimeSound.emplace(SoundOutput::Device::None);
+    // Nothing is drawn over the picture here: the keys come from the driver, or from a desktop's keyboard.
+    input::setKeyboardCoversScreen(false);
     m_application.launch();
     m_clock.lap();
     frame(0);

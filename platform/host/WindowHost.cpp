@@ -47,7 +47,11 @@ bool WindowHost::run() {
         m_display = Display::open(director.window()->title, director.window()->size, surface,
                                   m_options.fullscreen ? Display::Mode::Fullscreen : Display::Mode::Window);
     }
-    if (m_display) loop();
+    if (m_display) {
+        // Where the system draws a keyboard of its own, it covers the lower part of the window; a desktop's does not.
+        input::setKeyboardCoversScreen(SDL_HasScreenKeyboardSupport() == SDL_TRUE);
+        loop();
+    }
     director.shutDown();
     return m_display != nullptr;
 }

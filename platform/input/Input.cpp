@@ -28,6 +28,7 @@ struct State {
     std::vector<Entry<KeyListener>> keys;
     std::map<int, Finger> fingers;
     TextInput* keyboardOwner = nullptr;
+    bool keyboardCoversScreen = false;
 };
 
 State& state() {
@@ -144,6 +145,10 @@ std::shared_ptr<KeyListener> listen(int priority, KeyListener listener) {
 TextInput* keyboardOwner() { return state().keyboardOwner; }
 
 void setKeyboardOwner(TextInput* owner) { state().keyboardOwner = owner; }
+
+bool keyboardCoversScreen() { return state().keyboardCoversScreen; }
+
+void setKeyboardCoversScreen(bool covers) { state().keyboardCoversScreen = covers; }
 
 void touch(TouchEvent event, Touches touches) {
     Touches unswallowed;

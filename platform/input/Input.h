@@ -73,6 +73,8 @@ namespace input {
 
 TextInput* keyboardOwner();
 void setKeyboardOwner(TextInput* owner);
+/// Whether a keyboard drawn on the screen covers its lower part while a field has the keyboard, as the host says.
+bool keyboardCoversScreen();
 
 // For the host.
 
@@ -81,6 +83,7 @@ void touch(TouchEvent event, Touches touches);
 void cancelAllTouches();
 void wheel(Vec2 location, Vec2 amount);
 void keyReleased(Key key);
+void setKeyboardCoversScreen(bool covers);
 
 }  // namespace input
 }  // namespace orbit

@@ -148,6 +148,28 @@ TEST_F(SignUp, TheBackKeyClosesOnePopupAtATime) {
     game.expectButtonsWork();
 }
 
+TEST_F(SignUp, TheScreenRisesForTheKeyboardOnlyWhereOneCoversIt) {
+    game.press("guest_position");
+    for (const bool covers : {false, true}) {
+        input::setKeyboardCoversScreen(covers);
+        game.press("EnterName/name_textfield");
+        game.run(0.5f);
+        EXPECT_FLOAT_EQ(game.login().position().y, covers ? 120.f : 0.f) << covers;
+        game.pressBack();
+        game.run(0.5f);
+        EXPECT_FLOAT_EQ(game.login().position().y, 0) << covers;
+    }
+}
+
+TEST_F(SignUp, TheBackKeyWaitsForTheHandOverToMusicSelection) {
+    game.press("guest_position");
+    game.signUp("Vega");
+    ASSERT_TRUE(game.runUntil([&] { return game.node("LoadingLayer") != nullptr; }));
+    game.pressBack();
+    ASSERT_TRUE(game.runUntil([&] { return game.scene() != "NewLogin"; }));
+    EXPECT_EQ(game.scene(), "MusicSelectScene");
+}
+
 TEST_F(SignUp, EveryDeadEndLeadsBackToTheButtons) {
     game.press("google_apple_position");
     game.allow("Ada");
@@ -164,6 +186,16 @@ TEST_F(SignUp, EveryDeadEndLeadsBackToTheButtons) {
         fail(game.login());
         expectApologyAndWorkingButtons();
     }
+}
+
+TEST_F(SignUp, ABlockedGuestIsToldSoAndMayTryAnotherWay) {
+    game.sql(
+        "CREATE TRIGGER block AFTER INSERT ON players BEGIN UPDATE players SET blocked = 1 WHERE id = NEW.id; END");
+    game.press("guest_position");
+    game.signUp("Vega");
+    game.press("MessageBox/OK");
+    EXPECT_EQ(shownMessages().back().text, "Your account has been blocked. Please contact the developer.");
+    game.expectButtonsWork();
 }
 
 TEST_F(SignUp, AHandOverDoesNotOutliveItsScene) {

@@ -15,6 +15,13 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The twinkling squares of the title's backdrop.
+std::vector<Node*> squaresOf(const Player& game) {
+    std::vector<Node*> squares = game.node("StartBackLayer")->children();
+    std::erase_if(squares, [](const Node* node) { return !dynamic_cast<const ColorLayer*>(node); });
+    return squares;
+}
+
 TEST(Title, TakesNoInputDuringItsIntroAndQuitsOnTheSecondBackKey) {
     Player game;
     game.run(2.5f);
@@ -25,7 +32,7 @@ TEST(Title, TakesNoInputDuringItsIntroAndQuitsOnTheSecondBackKey) {
     EXPECT_EQ(game.node("LogoLayer")->children().size(), 29u);
 
     game.run(20);
-    EXPECT_EQ(game.node("StartBackLayer/Squares")->children().size(), 40u);
+    EXPECT_EQ(squaresOf(game).size(), 40u);
     EXPECT_FLOAT_EQ(game.node("CircleStroke")->position().y, 252.5f) << "the sweep ends at the picture's bottom";
     game.pressBack();
     EXPECT_FALSE(Director::get().isEnding());
@@ -39,7 +46,7 @@ TEST(Title, TheRingsLetGoOfTheirOwnChildrenOnly) {
     auto& rings = dynamic_cast<CRingLayer&>(*game.node("LogoLayer"));
     Node* ring = rings.findChild("CircleRotationLine");
     const Ref<Node> held(ring);
-    Node* stranger = game.node("StartBackLayer/Squares")->children().front();
+    Node* stranger = squaresOf(game).front();
 
     rings.OnDeleteNode(nullptr);
     rings.OnDeleteNode(stranger);
@@ -49,6 +56,27 @@ TEST(Title, TheRingsLetGoOfTheirOwnChildrenOnly) {
     const float angle = ring->rotation();
     game.run(1);
     EXPECT_FLOAT_EQ(ring->rotation(), angle) << "it turns on after it has gone";
+}
+
+TEST(Title, ItsSquaresKeepTheirOwnPaleBlueAndFadeNoFurtherThanHalfway) {
+    constexpr Color kPale{162, 205, 223};
+    Player game;
+    const Node* backdrop = game.node("StartBackLayer");
+    EXPECT_EQ(backdrop->color(), kWhite) << "it would tint them";
+    EXPECT_EQ(backdrop->opacity(), 255);
+    int brightest = 0;
+    game.runUntil(
+        [&] {
+            const std::vector<Node*> squares = squaresOf(game);
+            EXPECT_EQ(squares.size(), 40u);
+            for (const Node* square : squares) {
+                EXPECT_EQ(square->color(), kPale);
+                brightest = std::max(brightest, square->opacity());
+            }
+            return testing::Test::HasFailure();
+        },
+        5);
+    EXPECT_EQ(brightest, 170);
 }
 
 TEST(Title, ASecondStartSignsTheStoredAccountIn) {
