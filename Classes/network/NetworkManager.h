@@ -112,7 +112,8 @@ public:
     void recvGameMatingComplate(HttpClient* client, const HttpResponse* response);
 
     // The battle socket. What is sent while it is not open is dropped.
-    /// Replaces the socket by one to the address of the latest "Mating" reply, if there has been one.
+    /// Releases the socket and opens one to the address of the latest "Mating" reply, unless there has been none or
+    /// that battle has been cancelled, has ended or has lost its server since.
     void connect();
     /// Hanging up is left to the battle server.
     void close() {}

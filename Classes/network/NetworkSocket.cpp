@@ -53,8 +53,9 @@ Json::Value counts(int perfect, int great, int good, int miss, int combo, float 
 
 // The socket that is replaced closes in silence, so it causes no reconnection of its own.
 void CNetworkManager::connect() {
-    if (m_battle.host.empty()) return;
     m_untilReconnect.reset();
+    m_socket.reset();
+    if (m_battle.host.empty()) return;
     m_socket = std::make_unique<WebSocket>(
         *this, "ws://" + m_battle.host + ":" + m_battle.port + "/" + m_battle.project + "/Server");
 }
@@ -145,7 +146,10 @@ void CNetworkManager::onError(WebSocket*, const std::string& reason) {
     logLine("battle socket: %s", reason.c_str());
 }
 
+// The battle is over for good, so no later connect() may present its ticket again: not the logout's, nor that of a
+// socket which opens after this and is then lost. The ticket stays, to keep it out of the log.
 void CNetworkManager::stayClosed() {
+    m_battle.host.clear();
     m_stayClosed = true;
     m_awaitingFirstOpen = false;
     m_untilReconnect.reset();

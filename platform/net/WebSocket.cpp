@@ -3,6 +3,7 @@
 #include <civetweb.h>
 
 #include <array>
+#include <atomic>
 #include <latch>
 #include <mutex>
 #include <set>
@@ -21,6 +22,7 @@ constexpr int kDefaultPort = 80;
 constexpr int kOpcodeBits = 0x0F;
 constexpr int kFinalBit = 0x80;
 constexpr size_t kLongestMessage = 1 << 20;
+constexpr size_t kStatusCodeBytes = 2;
 
 struct Frame {
     int opcode;
@@ -69,6 +71,7 @@ private:
         if (const auto url = net::Url::parse(address); url && url->scheme == "ws") {
             const auto [host, port] =
                 net::reroutedTarget(url->host).value_or(net::Endpoint{url->host, url->port.value_or(kDefaultPort)});
+            // The library's handshake sends one fixed Sec-WebSocket-Key every time and offers no way to give another.
             link = mg_connect_websocket_client(host.c_str(), port, 0, error.data(), error.size(), url->path.c_str(),
                                                nullptr, onFrame, onEnd, this);
         }
@@ -91,8 +94,14 @@ private:
         }
         tell(&WebSocket::closed);
         stopAwaitingPong(true);
-        mg_websocket_client_write(link, MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, "", 0);
+        sendClose(link, {});
         mg_close_connection(link);
+    }
+
+    // Either end may begin the closing handshake, and the other answers; either way it takes one Close from us.
+    void sendClose(mg_connection* link, std::string_view body) {
+        if (!m_closeSent.exchange(true))
+            mg_websocket_client_write(link, MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, body.data(), body.size());
     }
 
     void stopAwaitingPong(bool ended) {
@@ -101,11 +110,14 @@ private:
         m_awaitingPong.reset();
     }
 
-    // False ends the connection.
-    bool read(int bits, std::string_view payload) {
+    // False ends the connection. The library writes nothing once its reading has ended, so a Close from the server is
+    // answered here, with the status code that it gave.
+    bool read(mg_connection* link, int bits, std::string_view payload) {
         m_announced.wait();
         switch (bits & kOpcodeBits) {
-            case MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE: return false;
+            case MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE:
+                sendClose(link, payload.size() < kStatusCodeBytes ? "" : payload.substr(0, kStatusCodeBytes));
+                return false;
             case MG_WEBSOCKET_OPCODE_PING:
                 m_outgoing.push({MG_WEBSOCKET_OPCODE_PONG, std::string(payload)});
                 return true;
@@ -117,8 +129,8 @@ private:
         return true;
     }
 
-    static int onFrame(mg_connection*, int bits, char* payload, size_t size, void* self) {
-        return static_cast<Connection*>(self)->read(bits, {payload, size});
+    static int onFrame(mg_connection* link, int bits, char* payload, size_t size, void* self) {
+        return static_cast<Connection*>(self)->read(link, bits, {payload, size});
     }
 
     static void onEnd(const mg_connection*, void* self) { static_cast<Connection*>(self)->close(); }
@@ -134,6 +146,7 @@ private:
     net::WorkQueue<Frame> m_outgoing;
     std::latch m_announced{1};  // holds back a message that would overtake the news of the opening
     std::string m_message;      // reading thread only
+    std::atomic<bool> m_closeSent = false;
 
     std::mutex m_pongMutex;
     std::optional<InFlight> m_awaitingPong;

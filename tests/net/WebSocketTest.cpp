@@ -45,6 +45,14 @@ TEST_F(Socket, DeliversMessagesUntilThePeerHangsUp) {
     EXPECT_EQ(m_socket->getReadyState(), WebSocket::State::Closed);
 }
 
+TEST_F(Socket, AnswersTheServersCloseWithItsStatusCode) {
+    open();
+    m_server.hangUp("\x03\xe9going away");
+    ASSERT_TRUE(awaitClose());
+    ASSERT_TRUE(test::pumpUntil([&] { return !m_server.closes().empty(); }));
+    EXPECT_THAT(m_server.closes(), ElementsAre("\x03\xe9"));
+}
+
 TEST_F(Socket, WhatWasSentBeforeClosingStillGoesOut) {
     open();
     m_socket->send("last words");

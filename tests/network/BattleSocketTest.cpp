@@ -127,6 +127,35 @@ TEST_F(BattleSocket, ASecondMatchingReplacesTheSocketAndARefusedTicketEndsIt) {
     EXPECT_EQ(m_server.sockets(), 2);
 }
 
+// The logout's connect() comes after the battle server has hung up, or before: either way the title stays silent.
+TEST_F(BattleSocket, AfterACancelledMatchingOrTheEndOfABattleALogoutOpensNothing) {
+    for (const bool cancelled : {true, false}) {
+        for (const bool hungUp : {true, false}) {
+            SCOPED_TRACE(std::string(cancelled ? "cancelled" : "over") + (hungUp ? ", hung up" : ", left open"));
+            enter();
+            if (cancelled) {
+                ask(&Net::sendGameMatingCancel);
+            } else {
+                m_server.push(R"({"flag": 7401})");
+                await("OnGamePlayMatingGameScore");
+            }
+            if (hungUp) {
+                m_server.hangUp();
+                ASSERT_TRUE(reaches(kClosed));
+            }
+            const int opened = m_server.sockets();
+            net().close();
+            net().connect();
+            for (int seconds = 0; seconds < 30; ++seconds) {
+                net().OnUpdate(1);
+                settle();
+            }
+            EXPECT_EQ(net().getNetworkState(), kClosed);
+            EXPECT_EQ(m_server.sockets(), opened);
+        }
+    }
+}
+
 TEST_F(BattleSocket, NoAddressOpensNothingAndADeadOneIsReported) {
     net().connect();
     EXPECT_EQ(net().getNetworkState(), kClosed);

@@ -41,12 +41,13 @@ public:
     }
     std::vector<Request> requests() const { return locked(m_requests); }
 
-    /// How many sockets have been opened, and the messages that came over them.
+    /// How many sockets have been opened, the messages that came over them, and the bodies of the Close frames.
     int sockets() const { return locked(m_sockets); }
     std::vector<std::string> messages() const { return locked(m_messages); }
-    /// Both go to the newest socket.
+    std::vector<std::string> closes() const { return locked(m_closes); }
+    /// Both go to the newest socket. A Close's body is a status code in two bytes and a reason, or nothing.
     void push(const std::string& text) { write(MG_WEBSOCKET_OPCODE_TEXT, text); }
-    void hangUp() { write(MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, ""); }
+    void hangUp(const std::string& body = "") { write(MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, body); }
 
 private:
     FakeServer() {
@@ -105,9 +106,10 @@ private:
     static int onFrame(mg_connection*, int bits, char* payload, size_t size, void* server) {
         auto& self = *static_cast<FakeServer*>(server);
         const std::lock_guard lock(self.m_mutex);
-        const bool isText = (bits & 0x0F) == MG_WEBSOCKET_OPCODE_TEXT;
-        if (isText) self.m_messages.emplace_back(payload, size);
-        return isText;
+        const int opcode = bits & 0x0F;
+        if (opcode == MG_WEBSOCKET_OPCODE_TEXT) self.m_messages.emplace_back(payload, size);
+        if (opcode == MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE) self.m_closes.emplace_back(payload, size);
+        return opcode == MG_WEBSOCKET_OPCODE_TEXT;
     }
 
     static void onClose(const mg_connection* link, void* server) {
@@ -123,6 +125,7 @@ private:
     mg_connection* m_socket = nullptr;
     int m_sockets = 0;
     std::vector<std::string> m_messages;
+    std::vector<std::string> m_closes;
 };
 
 /// A loopback port that refuses every connection: binding it takes privileges, and no service uses it.
