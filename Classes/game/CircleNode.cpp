@@ -6,24 +6,12 @@ namespace orbit {
 namespace {
 
 constexpr float kHalfWidth = 2;
-constexpr int kRingSegments = 50, kFewestArcSegments = 16, kMostArcSegments = 96;
-/// How far, in points, a segment of the arc may stray from the true circle: less than a pixel of the largest window.
-constexpr float kArcTolerance = 0.2f;
+constexpr int kRingSegments = 50, kArcSegments = 16;
 constexpr float kCollapsedRadius = 1;
 constexpr float kDegreesPerFrame = 3;
 constexpr Color kArcColor = Color::fromFloats(0.156f, 0.922f, 0.929f);
 
 Vec2 polar(float radius, float angle) { return Vec2{std::cos(angle), std::sin(angle)} * radius; }
-
-/// A large arc in few segments shows its corners.
-int arcSegments(Vec2 a, Vec2 b) {
-    const Vec2 toA = a - field::kCentre, toB = b - field::kCentre;
-    const float radius = toA.length();
-    if (radius <= kArcTolerance) return kFewestArcSegments;
-    const float sweep = std::abs(std::atan2(toA.y, toA.x) - std::atan2(toB.y, toB.x));
-    const float widest = 2 * std::acos(1 - kArcTolerance / radius);
-    return std::clamp(static_cast<int>(std::ceil(sweep / widest)), kFewestArcSegments, kMostArcSegments);
-}
 
 constexpr Color ringColor(int segment) {
     constexpr int kHalf = kRingSegments / 2;
@@ -84,7 +72,7 @@ void CArcCircleNode::update(float) {
     const Node* first = parent()->findChild(m_firstTag);
     const Node* second = parent()->findChild(m_secondTag);
     if (!first || !second) return removeFromParent();
-    DrawLines(first->position(), second->position(), arcSegments(first->position(), second->position()));
+    DrawLines(first->position(), second->position(), kArcSegments);
 }
 
 void CArcCircleNode::DrawLines(Vec2 a, Vec2 b, int steps) {

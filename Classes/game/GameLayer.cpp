@@ -143,6 +143,8 @@ void CGameLayer::markBeat() {
 
 void CGameLayer::endSong() {
     m_started = false;
+    missWhatIsLeft();
+    reportScores();
     const bool fullCombo = m_counts.miss == 0 && m_combo == m_counts.perfect + m_counts.great + m_counts.good;
     if (CGameScene* play = scene(); play && fullCombo) play->ShowFullCombo();
     after(fullCombo ? kFullComboEndSeconds : kEndSeconds, [this] { goResult(); });
@@ -151,6 +153,24 @@ void CGameLayer::endSong() {
     // The clock stands from here on, and with it whatever is still on its way.
     m_beatHolder->removeAllChildren();
     if (m_glowLine) m_glowLine->removeAllChildren();
+}
+
+// The clock stands from here on, so a note on its way would never end by itself, and one not yet made never comes.
+void CGameLayer::missWhatIsLeft() {
+    for (const NoteData& entry : Spawned(m_spawned)) {
+        Node* node = findChild(entry.tag);
+        if (!node) continue;
+        const bool cornerNote = !field::isCentreLine(entry.note.line);
+        if (!cornerNote) addTouchLabel(field::kCentreLane, kNeverHit, true);
+        miss(node, cornerNote);
+        node->removeFromParent();
+    }
+    while (!m_pending.empty()) {
+        const bool isLong = field::isLongHead(m_pending.front());
+        m_pending.pop_front();
+        if (isLong && !m_pending.empty()) m_pending.pop_front();
+        count(RESULT_MISS);
+    }
 }
 
 void CGameLayer::pauseButton() {

@@ -137,6 +137,8 @@ private:
     void startSong();
     void markBeat();
     void endSong();
+    /// Every note that has not been judged counts as a miss.
+    void missWhatIsLeft();
 
     void makeNotes(Maker maker);
     Notes::iterator makeIfDue(Notes::iterator at) { return makeNote(at, false, 0); }

@@ -1,5 +1,7 @@
 // The ways out other than a play, and the tutorials of a first visit.
 
+#include <algorithm>
+
 #include "foundation/TouchFilter.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/MessageBox.h"
@@ -18,8 +20,14 @@ constexpr int kNoText = 42;
 
 }  // namespace
 
+// The popups of this screen all stand at one depth; under any of them the back key waits.
+bool CSelectMusicScene::hasPopup() const {
+    const std::vector<Node*> children = this->children();
+    return std::ranges::any_of(children, [](const Node* child) { return child->zOrder() == kPopupZ; });
+}
+
 void CSelectMusicScene::onKeyReleased(Key key) {
-    if (key == Key::Back && !m_bLaunching) showQuitPopup();
+    if (key == Key::Back && !m_bLaunching && !hasPopup()) showQuitPopup();
 }
 
 void CSelectMusicScene::showQuitPopup() {

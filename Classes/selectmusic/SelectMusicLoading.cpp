@@ -132,7 +132,9 @@ void CSelectMusicScene::updateLoadingBars() {
         traceLine("로딩 = %.2f", m_fLoadPercent);
     }
     if (m_fLoadPercent > 0) playerPane::showProgress(m_pPlayerMe, m_fLoadPercent);
-    if (m_fRivalLoadPercent > 0) playerPane::showProgress(m_pPlayerRival, m_fRivalLoadPercent);
+    if (m_fRivalLoadPercent > 0 && m_fLoadPercent < kLoaded) {
+        playerPane::showProgress(m_pPlayerRival, m_fRivalLoadPercent);
+    }
 }
 
 void CSelectMusicScene::changeLoadEndUI() {

@@ -219,6 +219,7 @@ private:
 
     // The ways out
     void onKeyReleased(Key key);
+    bool hasPopup() const;
     /// Gives up the launch: a fresh music selection, and a message that says why.
     void startOver(const std::string& message);
 

@@ -143,6 +143,20 @@ TEST_F(Notes, SlowFramesLeaveClockAndSongTogether) {
     EXPECT_NEAR(clock(), songPosition(), 0.035f);
 }
 
+// The clock stands at the song's end, and with it every note that is still on its way or not yet made. What the
+// field counts then is what it sends.
+TEST_F(Notes, NotesLeftAtTheSongsEndAreMissedBeforeTheResult) {
+    const float end = repository().GetSongInfoFromChartId(kCoreChart).total;
+    start({tap(0, 1), head(3, end - 0.5f), tap(3, end + 1), tap(1, end - 0.1f), tap(4, end - 0.05f), tap(2, end + 3)});
+    ASSERT_TRUE(AutoPlayer(game, {{0, 1, 1}, {3, end - 0.5f, end + 2}}).playToEnd());
+    EXPECT_EQ(counts(), (Counts{1, 0, 0, 4}));
+    EXPECT_THAT(onField<CCircleSprite>(), testing::IsEmpty());
+    EXPECT_THAT(onField<CCircleNode>(), testing::IsEmpty());
+    EXPECT_FALSE(noteField().findChild(1)) << "an explosion is still looping";
+    game.run(0.5f);
+    EXPECT_FALSE(game.isShown("fc_main.csb"));
+}
+
 TEST_F(Notes, AnOddChartPlaysToItsEnd) {
     sChartNoteInfo latePartner = tap(1, 3);
     latePartner.beatposition = tap(0, 1).beatposition;

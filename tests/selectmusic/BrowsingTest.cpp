@@ -238,6 +238,28 @@ TEST_F(Browsing, TheBackKeyAsksOnceAndThenQuits) {
     EXPECT_TRUE(Director::get().isEnding());
 }
 
+TEST_F(Browsing, TheBackKeyOpensNothingOverAnotherPopup) {
+    const struct {
+        const char* song;
+        int chart;
+        const char* opener;
+        const char* answer;
+    } popups[] = {{"First Light", 101, "favorite_button", "downloadPopup/Button_cancel"},
+                  {"Lunar Tide", 203, "unlock_zd_button", "UnlockZdPopup/Button_cancel"}};
+    for (const auto& popup : popups) {
+        SCOPED_TRACE(popup.opener);
+        enter();
+        chooseSong(game, popup.song, popup.chart);
+        press(popup.opener);
+        game.pressBack();
+        game.run(0.5f);
+        EXPECT_EQ(game.node("QuitPopup"), nullptr);
+        press(popup.answer);
+        game.pressBack();
+        EXPECT_NE(game.node("QuitPopup"), nullptr);
+    }
+}
+
 TEST_F(Browsing, OptimizeShowsSnapshotsInPlaceOfTexts) {
     CGameOption::getInstance()->optimize = 1;
     enter();

@@ -56,20 +56,25 @@ protected:
     Rival rival{game.setup().endpoint().port};
 };
 
+// The rival's bar moves only while the player's own song is loading, which here begins with the rival's pane.
 TEST_F(Matching, BothSidesLoadAndTheBattleStartsOnce) {
+    ASSERT_TRUE(game.runUntil([] { return repository().GetOtherUserInfo().nick == "Nova"; }));
+    rival.send(kProgress, R"("persent": 40)");
     ASSERT_TRUE(shows("rival/me_pane"));
     EXPECT_EQ(game.text("rival/me_name"), "Nova");
     EXPECT_EQ(game.text("rival/songtitle"), "Escape Velocity");
     EXPECT_EQ(game.text("rival/rank"), "Unranked");
-
-    rival.send(kProgress, R"("persent": 40)");
     EXPECT_TRUE(game.runUntil([&] { return game.text("rival/progress_percent") == "40%"; }));
+
+    ASSERT_TRUE(shows("me/text_complete"));
+    rival.send(kProgress, R"("persent": 60)");
+    game.run(0.5f);
+    EXPECT_EQ(game.text("rival/progress_percent"), "40%");
     rival.send(kProgress, R"("persent": 100)");
     rival.send(kLoaded);
     EXPECT_TRUE(shows("rival/text_complete"));
 
     // A start that is repeated must not put the play off.
-    ASSERT_TRUE(shows("me/text_complete"));
     game.run(2.1f);
     ASSERT_TRUE(rival.hears(kStart));
     EXPECT_TRUE(game.runUntil([&] {
