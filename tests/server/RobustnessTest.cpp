@@ -38,6 +38,11 @@ TEST_F(Robustness, BadRequestsFailAndChangeNothing) {
 
     const std::pair<const char*, std::string> cases[] = {
         {"GamePlay", "{"},
+        {"GamePlay", R"(/* */ {"chartidx": 1})"},
+        {"GamePlay", "\xEF\xBB\xBF{\"chartidx\": 1}"},
+        {"GamePlay", R"({"chartidx": 01})"},
+        {"GamePlay", std::string(R"({"chartidx": 1})") + '\0'},
+        {"GamePlay", std::string(R"({"chartidx": 1})") + '\0' + "}"},
         {"GamePlay", "[1]"},
         {"GamePlay", "null"},
         {"GamePlay", std::string(5000, '[')},
