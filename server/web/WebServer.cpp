@@ -34,6 +34,15 @@ constexpr auto kKnockInterval = std::chrono::milliseconds(2);
 
 std::string orEmpty(const char* text) { return text ? text : ""; }
 
+/// Decoded here rather than by civetweb, which would end the path at an encoded zero byte and so hide it.
+std::string decodedPath(const std::string& path) {
+    std::string decoded(path.size() + 1, '\0');
+    decoded.resize(std::max(
+        mg_url_decode(path.data(), static_cast<int>(path.size()), decoded.data(), static_cast<int>(decoded.size()), 0),
+        0));
+    return decoded;
+}
+
 std::optional<std::string> readBody(mg_connection* connection, std::size_t largest) {
     std::string body;
     std::array<char, 4096> block{};
@@ -46,7 +55,7 @@ std::optional<std::string> readBody(mg_connection* connection, std::size_t large
 
 Response answer(const Site& site, mg_connection* connection) {
     const mg_request_info& info = *mg_get_request_info(connection);
-    const std::string path = orEmpty(info.local_uri);
+    const std::string path = decodedPath(orEmpty(info.local_uri));
     const auto route = std::ranges::find_if(site.routes, [&](const Route& one) {
         return (one.method == info.request_method || one.method == Route::kAnyMethod) && path.starts_with(one.prefix);
     });
@@ -168,6 +177,7 @@ WebServer::WebServer(const std::string& address, int port, std::vector<Route> ro
     const char* settings[] = {
         "listening_ports", endpoint.c_str(),
         "num_threads", threads.c_str(),
+        "decode_url", "no",
         "tcp_nodelay", "1",
         "request_timeout_ms", "5000",
         nullptr,

@@ -71,6 +71,17 @@ TEST_F(Robustness, BadRequestsFailAndChangeNothing) {
         {"Quick", R"({"uuid": "' OR ''='"})"},
         {"Join", R"({"nick": "Cyd"})"},
         {"GuestLogin", R"({"nick": "Cyd", "location": 5})"},
+        {"GuestLogin", R"({"nick": "Cyd", "email": "cyd@home"})"},
+        {"GuestLogin", R"({"nick": "Dee", "email": "@home.net"})"},
+        {"EMailCheck", R"({"email": "cyd.home@net"})"},
+        {"Join", R"({"google": "g\u0001", "nick": "Eve"})"},
+        {"Join", R"({"google": "g\u007f", "nick": "Fay"})"},
+        {"Join", R"({"google": "g\u0085", "nick": "Gus"})"},
+        {"Join", R"({"google": "\udc00", "nick": "Hal"})"},
+        {"Join", "{\"google\": \"g\xC3\", \"nick\": \"Ida\"}"},
+        {"Join", "{\"google\": \"\xC0\xAF\", \"nick\": \"Jo\"}"},
+        {"Join", "{\"google\": \"\xF4\x90\x80\x80\", \"nick\": \"Kim\"}"},
+        {"Join", R"({"google": "g", "nick": "Lou", "email": "lou@home\t.net"})"},
         {"MatingEnd", "null"},
     };
     for (const auto& [command, message] : cases) {
@@ -87,7 +98,8 @@ TEST_F(Robustness, DownloadsStayInTheirFolders) {
     EXPECT_EQ(http(port, "GET /music/tune.ogg").body, "la la");
     EXPECT_EQ(http(port, "GET /notice/hello.png").body, "a picture");
     for (const std::string path : {"/music/", "/music/none.ogg", "/music/..", "/music/../config.json", "/config.json",
-                                   "/music/%2e%2e%2fconfig.json", "/music/..%5cconfig.json", "/music//etc/passwd"}) {
+                                   "/music/%2e%2e%2fconfig.json", "/music/..%5cconfig.json", "/music//etc/passwd",
+                                   "/music/tune.ogg%00", "/music/tune.ogg%00.png"}) {
         EXPECT_EQ(http(port, "GET " + path).status, 404) << path;
     }
 }
