@@ -1,4 +1,8 @@
+#include <chrono>
 #include <csignal>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "Fixture.h"
 
@@ -102,6 +106,48 @@ TEST_F(Robustness, DownloadsStayInTheirFolders) {
                                    "/music/tune.ogg%00", "/music/tune.ogg%00.png"}) {
         EXPECT_EQ(http(port, "GET " + path).status, 404) << path;
     }
+}
+
+/// Each would open an account for Cyd if the server acted on what came.
+TEST_F(Robustness, ARequestIsCarriedOutOnlyWhenItsBodyIsWholeAndItsLengthIsOne) {
+    const std::string before = everything();
+    const std::string message = R"(msg={"nick": "Cyd"})";
+    const std::string length = "Content-Length: " + std::to_string(message.size()) + "\r\n";
+    for (const std::string& lengths : {length + "Content-Length: 99\r\n", "Content-Length: 99\r\n" + length,
+                                       std::string("Content-Length: 99\r\n")}) {
+        Connection connection(running->port());
+        connection.write("POST /ORBITUNE/GuestLogin HTTP/1.1\r\nHost: game.test\r\n" + lengths + "\r\n" + message);
+        connection.finish();
+        EXPECT_EQ(answerOn(connection).status, 400) << lengths;
+    }
+    EXPECT_EQ(everything(), before);
+}
+
+/// Nor does one that stops coming or trickles in; neither holds its thread for more than a few seconds.
+TEST_F(Robustness, BodiesThatStopOrTrickleAreDroppedUnheard) {
+    Client ann = guest("Ann");
+    const std::string before = everything();
+    const std::string message = R"(msg={"nick": "Cyd"})";
+    const auto head = [](std::size_t length) {
+        return "POST /ORBITUNE/GuestLogin HTTP/1.1\r\nHost: game.test\r\nContent-Length: " + std::to_string(length) +
+               "\r\n\r\n";
+    };
+    std::vector<std::unique_ptr<Connection>> stopped, trickling;
+    for (int count = 0; count < 20; ++count) {
+        stopped.push_back(std::make_unique<Connection>(ann.port));
+        stopped.back()->write(head(message.size() + 1) + message);
+        trickling.push_back(std::make_unique<Connection>(ann.port));
+        trickling.back()->write(head(message.size()));
+    }
+    for (const char letter : message) {
+        for (const auto& connection : trickling) connection->write({letter});
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    EXPECT_EQ(ann.resultOf("SongsList"), kOk);
+    for (const auto* group : {&stopped, &trickling}) {
+        for (const auto& connection : *group) EXPECT_EQ(answerOn(*connection).status, 400);
+    }
+    EXPECT_EQ(everything(), before);
 }
 
 TEST_F(Robustness, AFaultOfTheServersOwnIsStatus500AndUndone) {
