@@ -9,7 +9,8 @@ void requireField(bool valid, const char* name) {
     if (!valid) throw Refusal{std::string("missing or invalid: ") + name};
 }
 
-/// Well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF) without control characters.
+}  // namespace
+
 bool isSoundText(std::string_view text) {
     constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
     for (std::size_t at = 0; at < text.size();) {
@@ -33,8 +34,6 @@ bool isSoundText(std::string_view text) {
     }
     return true;
 }
-
-}  // namespace
 
 Fields::Fields(Json::Value members) : m_members(std::move(members)) {
     require(m_members.isObject() || m_members.isNull(), "not a JSON object");

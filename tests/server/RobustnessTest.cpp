@@ -150,6 +150,17 @@ TEST_F(Robustness, BodiesThatStopOrTrickleAreDroppedUnheard) {
     EXPECT_EQ(everything(), before);
 }
 
+TEST_F(Robustness, AStandInProviderNamesAnAccountOnlyInSoundText) {
+    const std::string consent = "POST /google/o/oauth2/auth?client_id=" + options.registrations.googleClientId +
+                                "&redirect_uri=urn:ietf:wg:oauth:2.0:oob&response_type=code";
+    EXPECT_THAT(http(running->port(), consent, "decision=allow&account=Ann").body, testing::HasSubstr("Success code="));
+    for (const std::string name : {"An%01n", "An%7Fn", "An%C3", "%C2%85"}) {
+        EXPECT_THAT(http(running->port(), consent, "decision=allow&account=" + name).body,
+                    testing::Not(testing::HasSubstr("Success")))
+            << name;
+    }
+}
+
 TEST_F(Robustness, AFaultOfTheServersOwnIsStatus500AndUndone) {
     Client ann = guest("Ann");
     sql("DROP TABLE candidates");
