@@ -1,5 +1,6 @@
 #include "server/commands/Commands.h"
 #include "server/commands/Profile.h"
+#include "server/rules/Email.h"
 #include "server/rules/Nickname.h"
 #include "server/support/Crypto.h"
 
@@ -24,6 +25,13 @@ void link(const Call& call, const Player& player, const char* service) {
                 call.fields.text(service));
 }
 
+/// An address that passes the game's own test, or the empty text where the request gives none.
+std::string requestedEmail(const Call& call) {
+    std::string email = call.fields.textOr("email", "");
+    require(email.empty() || isValidEmail(email), "not a valid e-mail address");
+    return email;
+}
+
 bool isEmailTaken(Database& db, const std::string& email) {
     return db.value("SELECT 1 FROM players WHERE email = ?", email).asBool();
 }
@@ -31,7 +39,7 @@ bool isEmailTaken(Database& db, const std::string& email) {
 /// `taken` holds a flag for each further thing that must be free; a refusal reports them all.
 Player createAccount(Call& call, Json::Value taken) {
     const std::string nickname = requestedNickname(call);
-    const std::string email = call.fields.textOr("email", "");
+    const std::string email = requestedEmail(call);
     taken["nick"] = isNicknameTaken(call.db, nickname);
     taken["email"] = isEmailTaken(call.db, email);
     for (const Json::Value& flag : taken) {
@@ -105,7 +113,11 @@ Json::Value nickCheck(Call& call) {
     return object({{"nick", taken}});
 }
 
-Json::Value emailCheck(Call& call) { return object({{"email", isEmailTaken(call.db, call.fields.text("email"))}}); }
+Json::Value emailCheck(Call& call) {
+    const std::string email = requestedEmail(call);
+    require(!email.empty(), "no e-mail address");
+    return object({{"email", isEmailTaken(call.db, email)}});
+}
 
 Json::Value addService(Call& call) {
     const Player player = call.player();

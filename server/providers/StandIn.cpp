@@ -1,5 +1,7 @@
 #include "server/providers/StandIn.h"
 
+#include "server/support/Fields.h"
+
 namespace server::standIn {
 namespace {
 
@@ -40,7 +42,7 @@ Response document(const std::string& title, const std::string& body, Status stat
 
 Consent::Consent(const Request& request) : name(formField(request.body, "account")) {
     const std::string decision = formField(request.body, "decision");
-    allowed = decision == "allow" && !name.empty() && name.size() <= kLongestName;
+    allowed = decision == "allow" && !name.empty() && name.size() <= kLongestName && isSoundText(name);
     refused = decision == "refuse";
 }
 

@@ -20,6 +20,10 @@ struct Refusal : std::runtime_error {
     Json::Value details;
 };
 
+/// Well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF) without control characters: the only
+/// text that the server keeps.
+bool isSoundText(std::string_view text);
+
 inline void require(bool condition, const char* reason) {
     if (!condition) throw Refusal{reason};
 }

@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <future>
-#include <optional>
+#include <span>
 #include <thread>
+#include <variant>
 
 #include "server/support/Log.h"
 
@@ -31,35 +31,68 @@ constexpr int kMostSockets = 32;
 constexpr int kOpcodeMask = 0x0f;
 constexpr int kStopKnocks = 25;
 constexpr auto kKnockInterval = std::chrono::milliseconds(2);
+/// How long a request's body may take to come after its head.
+constexpr auto kBodyPatience = std::chrono::seconds(3);
 
 std::string orEmpty(const char* text) { return text ? text : ""; }
 
-std::optional<std::string> readBody(mg_connection* connection, std::size_t largest) {
-    std::string body;
-    std::array<char, 4096> block{};
-    for (int size = 0; (size = mg_read(connection, block.data(), block.size())) > 0;) {
-        body.append(block.data(), static_cast<std::size_t>(size));
-        if (body.size() > largest) return std::nullopt;
+/// Decoded here rather than by civetweb, which would end the path at an encoded zero byte and so hide it.
+std::string decodedPath(const std::string& path) {
+    std::string decoded(path.size() + 1, '\0');
+    decoded.resize(std::max(
+        mg_url_decode(path.data(), static_cast<int>(path.size()), decoded.data(), static_cast<int>(decoded.size()), 0),
+        0));
+    return decoded;
+}
+
+/// Two lengths leave it open where the body ends; whatever reads the other one sees a different request.
+bool announcesOneLength(const mg_request_info& info) {
+    const std::span headers(info.http_headers, static_cast<std::size_t>(info.num_headers));
+    return std::ranges::count_if(
+               headers, [](const mg_header& header) { return mg_strcasecmp(header.name, "Content-Length") == 0; }) <= 1;
+}
+
+/// The whole body that the head announces, or the status that turns the request down unheard.
+std::variant<std::string, Status> readBody(mg_connection* connection, std::size_t largest) {
+    const mg_request_info& info = *mg_get_request_info(connection);
+    if (!announcesOneLength(info)) return Status::BadRequest;
+    if (info.content_length <= 0) return std::string();
+    if (static_cast<unsigned long long>(info.content_length) > largest) return Status::TooLarge;
+
+    // A read returns short only when the peer hangs up or stays silent for the request time-out; otherwise it waits
+    // for all that it asks for, however slowly that comes. So a body of ordinary size is asked for a byte at a time,
+    // which costs little, and one that trickles in is dropped soon after its patience. An upload is read in one piece.
+    std::string body(static_cast<std::size_t>(info.content_length), '\0');
+    const std::size_t step = largest > kLargestBody ? body.size() : 1;
+    const auto deadline = std::chrono::steady_clock::now() + kBodyPatience;
+    for (std::size_t arrived = 0; arrived < body.size();) {
+        if (std::chrono::steady_clock::now() > deadline) return Status::BadRequest;
+        const int size = mg_read(connection, body.data() + arrived, std::min(step, body.size() - arrived));
+        if (size <= 0) return Status::BadRequest;
+        arrived += static_cast<std::size_t>(size);
     }
     return body;
 }
 
 Response answer(const Site& site, mg_connection* connection) {
     const mg_request_info& info = *mg_get_request_info(connection);
-    const std::string path = orEmpty(info.local_uri);
+    const std::string path = decodedPath(orEmpty(info.local_uri));
     const auto route = std::ranges::find_if(site.routes, [&](const Route& one) {
         return (one.method == info.request_method || one.method == Route::kAnyMethod) && path.starts_with(one.prefix);
     });
     const bool known = route != site.routes.end();
-    std::optional<std::string> body =
-        info.content_length > 0 ? readBody(connection, known ? route->largestBody : kLargestBody) : "";
-    if (!body) return Response::failure(Status::TooLarge);
+    std::variant<std::string, Status> body = readBody(connection, known ? route->largestBody : kLargestBody);
+    if (const Status* refusal = std::get_if<Status>(&body)) {
+        // Or else civetweb would wait for the rest of the body before it hangs up.
+        mg_disable_connection_keep_alive(connection);
+        return Response::failure(*refusal);
+    }
     if (!known) return Response::failure(Status::NotFound);
 
     return route->handler({
         .name = path.substr(route->prefix.size()),
         .query = orEmpty(info.query_string),
-        .body = std::move(*body),
+        .body = std::move(std::get<std::string>(body)),
         .cookies = orEmpty(mg_get_header(connection, "Cookie")),
         .language = orEmpty(mg_get_header(connection, "Accept-Language")),
         .host = orEmpty(mg_get_header(connection, "Host")),
@@ -168,6 +201,7 @@ WebServer::WebServer(const std::string& address, int port, std::vector<Route> ro
     const char* settings[] = {
         "listening_ports", endpoint.c_str(),
         "num_threads", threads.c_str(),
+        "decode_url", "no",
         "tcp_nodelay", "1",
         "request_timeout_ms", "5000",
         nullptr,

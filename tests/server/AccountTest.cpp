@@ -4,6 +4,7 @@
 #include <iomanip>
 
 #include "Fixture.h"
+#include "server/rules/Email.h"
 
 namespace server::test {
 namespace {
@@ -77,6 +78,14 @@ TEST_F(Accounts, JoiningSaysWhatIsTaken) {
     EXPECT_THAT(client.ask("EMailCheck", R"({"email": "a@b.c"})"), Has(R"({"email": true})"));
     EXPECT_THAT(client.ask("EMailCheck", R"({"email": "x@b.c"})"), Has(R"({"email": false})"));
     EXPECT_THAT(client.ask("Login", R"({"twitter": "42"})"), Has(R"({"nick": "Ann", "twitter": true})"));
+}
+
+// The game tests an address before it sends one; the server holds every address that it keeps to the same test.
+TEST(Rules, EmailAddressIsTheGamesOwn) {
+    for (const char* address : {"a@b.c", "a@b.c@d"}) EXPECT_TRUE(isValidEmail(address)) << address;
+    for (const char* address : {"", "@b.c", "a@.c", "a@b.", "a@b", "a.b@c"}) {
+        EXPECT_FALSE(isValidEmail(address)) << address;
+    }
 }
 
 // The answer to a guest sign-up may be lost after the account was made; the same game then asks again.

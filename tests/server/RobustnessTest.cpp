@@ -1,4 +1,8 @@
+#include <chrono>
 #include <csignal>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "Fixture.h"
 
@@ -38,6 +42,11 @@ TEST_F(Robustness, BadRequestsFailAndChangeNothing) {
 
     const std::pair<const char*, std::string> cases[] = {
         {"GamePlay", "{"},
+        {"GamePlay", R"(/* */ {"chartidx": 1})"},
+        {"GamePlay", "\xEF\xBB\xBF{\"chartidx\": 1}"},
+        {"GamePlay", R"({"chartidx": 01})"},
+        {"GamePlay", std::string(R"({"chartidx": 1})") + '\0'},
+        {"GamePlay", std::string(R"({"chartidx": 1})") + '\0' + "}"},
         {"GamePlay", "[1]"},
         {"GamePlay", "null"},
         {"GamePlay", std::string(5000, '[')},
@@ -66,6 +75,17 @@ TEST_F(Robustness, BadRequestsFailAndChangeNothing) {
         {"Quick", R"({"uuid": "' OR ''='"})"},
         {"Join", R"({"nick": "Cyd"})"},
         {"GuestLogin", R"({"nick": "Cyd", "location": 5})"},
+        {"GuestLogin", R"({"nick": "Cyd", "email": "cyd@home"})"},
+        {"GuestLogin", R"({"nick": "Dee", "email": "@home.net"})"},
+        {"EMailCheck", R"({"email": "cyd.home@net"})"},
+        {"Join", R"({"google": "g\u0001", "nick": "Eve"})"},
+        {"Join", R"({"google": "g\u007f", "nick": "Fay"})"},
+        {"Join", R"({"google": "g\u0085", "nick": "Gus"})"},
+        {"Join", R"({"google": "\udc00", "nick": "Hal"})"},
+        {"Join", "{\"google\": \"g\xC3\", \"nick\": \"Ida\"}"},
+        {"Join", "{\"google\": \"\xC0\xAF\", \"nick\": \"Jo\"}"},
+        {"Join", "{\"google\": \"\xF4\x90\x80\x80\", \"nick\": \"Kim\"}"},
+        {"Join", R"({"google": "g", "nick": "Lou", "email": "lou@home\t.net"})"},
         {"MatingEnd", "null"},
     };
     for (const auto& [command, message] : cases) {
@@ -82,8 +102,62 @@ TEST_F(Robustness, DownloadsStayInTheirFolders) {
     EXPECT_EQ(http(port, "GET /music/tune.ogg").body, "la la");
     EXPECT_EQ(http(port, "GET /notice/hello.png").body, "a picture");
     for (const std::string path : {"/music/", "/music/none.ogg", "/music/..", "/music/../config.json", "/config.json",
-                                   "/music/%2e%2e%2fconfig.json", "/music/..%5cconfig.json", "/music//etc/passwd"}) {
+                                   "/music/%2e%2e%2fconfig.json", "/music/..%5cconfig.json", "/music//etc/passwd",
+                                   "/music/tune.ogg%00", "/music/tune.ogg%00.png"}) {
         EXPECT_EQ(http(port, "GET " + path).status, 404) << path;
+    }
+}
+
+/// Each would open an account for Cyd if the server acted on what came.
+TEST_F(Robustness, ARequestIsCarriedOutOnlyWhenItsBodyIsWholeAndItsLengthIsOne) {
+    const std::string before = everything();
+    const std::string message = R"(msg={"nick": "Cyd"})";
+    const std::string length = "Content-Length: " + std::to_string(message.size()) + "\r\n";
+    for (const std::string& lengths : {length + "Content-Length: 99\r\n", "Content-Length: 99\r\n" + length,
+                                       std::string("Content-Length: 99\r\n")}) {
+        Connection connection(running->port());
+        connection.write("POST /ORBITUNE/GuestLogin HTTP/1.1\r\nHost: game.test\r\n" + lengths + "\r\n" + message);
+        connection.finish();
+        EXPECT_EQ(answerOn(connection).status, 400) << lengths;
+    }
+    EXPECT_EQ(everything(), before);
+}
+
+/// Nor does one that stops coming or trickles in; neither holds its thread for more than a few seconds.
+TEST_F(Robustness, BodiesThatStopOrTrickleAreDroppedUnheard) {
+    Client ann = guest("Ann");
+    const std::string before = everything();
+    const std::string message = R"(msg={"nick": "Cyd"})";
+    const auto head = [](std::size_t length) {
+        return "POST /ORBITUNE/GuestLogin HTTP/1.1\r\nHost: game.test\r\nContent-Length: " + std::to_string(length) +
+               "\r\n\r\n";
+    };
+    std::vector<std::unique_ptr<Connection>> stopped, trickling;
+    for (int count = 0; count < 20; ++count) {
+        stopped.push_back(std::make_unique<Connection>(ann.port));
+        stopped.back()->write(head(message.size() + 1) + message);
+        trickling.push_back(std::make_unique<Connection>(ann.port));
+        trickling.back()->write(head(message.size()));
+    }
+    for (const char letter : message) {
+        for (const auto& connection : trickling) connection->write({letter});
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    EXPECT_EQ(ann.resultOf("SongsList"), kOk);
+    for (const auto* group : {&stopped, &trickling}) {
+        for (const auto& connection : *group) EXPECT_EQ(answerOn(*connection).status, 400);
+    }
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(Robustness, AStandInProviderNamesAnAccountOnlyInSoundText) {
+    const std::string consent = "POST /google/o/oauth2/auth?client_id=" + options.registrations.googleClientId +
+                                "&redirect_uri=urn:ietf:wg:oauth:2.0:oob&response_type=code";
+    EXPECT_THAT(http(running->port(), consent, "decision=allow&account=Ann").body, testing::HasSubstr("Success code="));
+    for (const std::string name : {"An%01n", "An%7Fn", "An%C3", "%C2%85"}) {
+        EXPECT_THAT(http(running->port(), consent, "decision=allow&account=" + name).body,
+                    testing::Not(testing::HasSubstr("Success")))
+            << name;
     }
 }
 

@@ -38,6 +38,8 @@ Connection::~Connection() { close(m_socket); }
 
 void Connection::write(const std::string& bytes) { send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
+void Connection::finish() { shutdown(m_socket, SHUT_WR); }
+
 std::string Connection::read(std::size_t size) {
     std::string bytes(size, '\0');
     if (size > 0) bytes.resize(std::max<ssize_t>(recv(m_socket, bytes.data(), size, MSG_WAITALL), 0));
@@ -58,6 +60,10 @@ Answer http(int port, const std::string& methodAndPath, const std::string& body,
     Connection connection(port);
     connection.write(methodAndPath + " HTTP/1.1\r\nHost: game.test:8080\r\nCookie: " + cookie +
                      "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    return answerOn(connection);
+}
+
+Answer answerOn(Connection& connection) {
     const std::string head = connection.readHead();
     const auto numberAfter = [&](const std::string& label) {
         return std::stoi(head.substr(head.find(label) + label.size()));

@@ -17,6 +17,8 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     void write(const std::string& bytes);
+    /// Says that nothing more will be sent.
+    void finish();
     /// Fewer bytes when the server hangs up or stays silent for long.
     std::string read(std::size_t size);
     std::string readHead();
@@ -30,6 +32,9 @@ struct Answer {
     std::string head;
     std::string body;
 };
+
+/// The answer to what was written on `connection`.
+Answer answerOn(Connection& connection);
 
 Answer http(int port, const std::string& methodAndPath, const std::string& body = "", const std::string& cookie = "");
 
