@@ -92,7 +92,7 @@ int onRequest(mg_connection* connection, void* site) {
 
 class Peer final : public Socket {
 public:
-    explicit Peer(mg_connection* connection) : m_connection(connection) {}
+    void start(mg_connection* connection) { m_connection = connection; }
 
     void send(std::string_view text) override { sendFrame(MG_WEBSOCKET_OPCODE_TEXT, text); }
 
@@ -109,15 +109,25 @@ public:
     bool isOpen() const { return m_open; }
 
 private:
-    mg_connection* m_connection;
+    mg_connection* m_connection = nullptr;
     std::atomic<bool> m_open = true;
 };
 
-int refusesSocket(const mg_connection*, void* site) { return static_cast<Site*>(site)->openSockets >= kMostSockets; }
+/// Counts the socket in the same step as it checks the limit, so that sockets opened at once cannot slip past it
+/// together. A socket that it lets in has a peer from here on, and is counted until the peer is gone.
+int refusesSocket(const mg_connection* connection, void* site) {
+    std::atomic<int>& open = static_cast<Site*>(site)->openSockets;
+    for (int count = open; count < kMostSockets;) {
+        if (open.compare_exchange_weak(count, count + 1)) {
+            mg_set_user_connection_data(connection, new Peer);
+            return 0;
+        }
+    }
+    return 1;
+}
 
-void onSocketOpen(mg_connection* connection, void* site) {
-    ++static_cast<Site*>(site)->openSockets;
-    mg_set_user_connection_data(connection, new Peer(connection));
+void onSocketOpen(mg_connection* connection, void*) {
+    static_cast<Peer*>(mg_get_user_connection_data(connection))->start(connection);
 }
 
 /// Returns whether the socket stays open.
