@@ -1,3 +1,4 @@
+#include <atomic>
 #include <deque>
 #include <latch>
 #include <thread>
@@ -7,7 +8,31 @@
 namespace server::test {
 namespace {
 
+using namespace std::chrono_literals;
 using Sockets = ServerTest;
+
+TEST_F(Sockets, OneWhoFloodsWithoutReadingHoldsUpNobodyAndIsHungUpOn) {
+    Client ann = guest("Ann");
+    BattleSocket flooder(ann.port);
+    std::atomic<bool> flooding = true;
+    bool hungUp = false;
+    std::jthread flood([&] {
+        // A bound, in case the server never hangs up: far more than it and the system together may hold back.
+        for (int batch = 0; batch < 2000 && !hungUp; ++batch) hungUp = !flooder.repeat(R"({"flag": 200})", 1000);
+        flooding = false;
+    });
+
+    auto slowest = 0ms;
+    while (flooding) {
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_EQ(ann.resultOf("Ping"), kOk);
+        slowest = std::max(
+            slowest, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked));
+    }
+    flood.join();
+    EXPECT_LT(slowest, 1s);
+    EXPECT_TRUE(hungUp);
+}
 
 TEST_F(Sockets, NoMoreThan32OpenAtOnce) {
     // Openings at once race each other, and each round is another chance for them to slip past the count.
