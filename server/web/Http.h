@@ -82,6 +82,7 @@ protected:
 
 struct SocketRoute {
     std::string path;
+    std::function<void(Socket&)> onOpen;
     std::function<void(Socket&, std::string_view)> onMessage;
     std::function<void(Socket&)> onClose;
 };

@@ -215,8 +215,10 @@ int refusesSocket(const mg_connection* connection, void* site) {
     return 1;
 }
 
-void onSocketOpen(mg_connection* connection, void*) {
-    static_cast<Peer*>(mg_get_user_connection_data(connection))->start(connection);
+void onSocketOpen(mg_connection* connection, void* site) {
+    Peer& peer = *static_cast<Peer*>(mg_get_user_connection_data(connection));
+    peer.start(connection);
+    static_cast<Site*>(site)->socketRoute.onOpen(peer);
 }
 
 /// Returns whether the socket stays open.

@@ -55,5 +55,15 @@ TEST_F(Sockets, NoMoreThan32OpenAtOnce) {
     }
 }
 
+TEST_F(Sockets, OneWithoutATicketIsHungUpOnInTime) {
+    options.patience.ticket = 0ms;
+    restart();
+    BattleSocket silent(running->port());
+    BattleSocket chatty(running->port());
+    chatty.send(200);
+    EXPECT_TRUE(silent.hangsUp());
+    EXPECT_TRUE(chatty.hangsUp());
+}
+
 }  // namespace
 }  // namespace server::test
