@@ -33,8 +33,6 @@ using Site = WebServer::Site;
 /// Every open socket keeps a thread to itself; the rest are for requests.
 constexpr int kThreads = 40;
 constexpr int kMostSockets = 32;
-/// Frames that may wait for a peer beyond what the system holds for it; a real player's never come near.
-constexpr std::size_t kMostWaiting = 256;
 constexpr int kOpcodeMask = 0x0f;
 constexpr int kStopKnocks = 25;
 constexpr auto kKnockInterval = std::chrono::milliseconds(2);
@@ -128,12 +126,18 @@ int socketOf(const mg_connection* connection) {
 /// nobody writes while holding a lock of the route's. A peer that falls far behind is hung up on.
 class Peer final : public Socket {
 public:
+    /// What the system may hold for a peer that does not read; left to itself, it lets that grow to megabytes.
+    static constexpr int kSystemBuffer = 64 * 1024;
+    /// Frames that may wait for a peer beyond that; a real player's never come near.
+    static constexpr std::size_t kMostWaiting = 256;
+
     ~Peer() { finish(); }
 
     /// On the socket's own thread, once the handshake is done.
     void start(mg_connection* connection) {
         m_connection = connection;
         m_socket = socketOf(connection);
+        setsockopt(m_socket, SOL_SOCKET, SO_SNDBUF, &kSystemBuffer, sizeof kSystemBuffer);
         m_writer = std::thread(&Peer::deliver, this);
     }
 

@@ -13,7 +13,8 @@ using Sockets = ServerTest;
 
 TEST_F(Sockets, OneWhoFloodsWithoutReadingHoldsUpNobodyAndIsHungUpOn) {
     Client ann = guest("Ann");
-    BattleSocket flooder(ann.port);
+    ann.ask("GamePlay", R"({"chartidx": 1})");
+    BattleSocket flooder(ann.port, ann.ask("Mating", R"({"private": false})")["uuid"].asString());
     std::atomic<bool> flooding = true;
     bool hungUp = false;
     std::jthread flood([&] {
