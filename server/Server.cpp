@@ -61,6 +61,7 @@ std::vector<Route> routes(const std::shared_ptr<Gate>& gate, const Options& opti
 SocketRoute battleSocket(const std::shared_ptr<Gate>& gate) {
     return {
         .path = std::string("/") + kBattleProject + "/Server",
+        .onOpen = [gate](Socket& socket) { gate->visit([&](Game& game) { game.lobby.greet(socket); }); },
         .onMessage = [gate](
                          Socket& socket,
                          std::string_view text) { gate->visit([&](Game& game) { game.lobby.receive(socket, text); }); },

@@ -25,6 +25,8 @@ struct Patience {
     std::chrono::milliseconds silence = std::chrono::seconds(30);
     /// For the song to load, and for the final counts once the song should be over.
     std::chrono::milliseconds overdue = std::chrono::seconds(60);
+    /// For a new socket to present a valid ticket, before it is closed.
+    std::chrono::milliseconds ticket = std::chrono::seconds(5);
 };
 
 struct Options {

@@ -78,6 +78,8 @@ Json::Value Lobby::collectResult(int player) {
     return seat->result;
 }
 
+void Lobby::greet(Socket& socket) { m_strangers.emplace_back(&socket, Clock::now()); }
+
 void Lobby::receive(Socket& socket, std::string_view text) {
     try {
         dispatch(socket, Fields::parse(text));
@@ -102,6 +104,8 @@ void Lobby::dispatch(Socket& socket, const Fields& message) {
 }
 
 void Lobby::present(Socket& socket, const std::string& ticket) {
+    // Seated or closed, it is a stranger no more.
+    forget(socket);
     const auto seat = findSeat(&Seat::ticket, ticket);
     Battle* battle = seat ? battleOf(*seat) : nullptr;
     if (!seat || (battle && seat->stage == Stage::Left)) {
@@ -124,7 +128,12 @@ void Lobby::search(const std::shared_ptr<Seat>& seat) {
     if (rival != m_seats.end()) m_battles.emplace_back(m_game, *rival, seat);
 }
 
+void Lobby::forget(const Socket& socket) {
+    std::erase_if(m_strangers, [&](const auto& stranger) { return stranger.first == &socket; });
+}
+
 void Lobby::disconnect(Socket& socket) {
+    forget(socket);
     if (const auto seat = findSeat(&Seat::socket, &socket)) {
         seat->socket = nullptr;
         seat->lastSign = Clock::now();
@@ -132,6 +141,12 @@ void Lobby::disconnect(Socket& socket) {
 }
 
 void Lobby::watch() {
+    const Clock::time_point now = Clock::now();
+    std::erase_if(m_strangers, [&](const auto& stranger) {
+        const bool late = now - stranger.second >= m_game.options.patience.ticket;
+        if (late) stranger.first->close();
+        return late;
+    });
     for (Battle& battle : m_battles) {
         try {
             battle.watch();

@@ -25,6 +25,8 @@ public:
     /// Refuses the request unless the player's battle is settled.
     Json::Value collectResult(int player);
 
+    /// A new socket has until `Patience::ticket` to present a valid ticket, or it is closed.
+    void greet(Socket& socket);
     void receive(Socket& socket, std::string_view text);
     void disconnect(Socket& socket);
     /// To be called several times a second.
@@ -36,10 +38,13 @@ private:
     void removeSeat(int player);
     void dispatch(Socket& socket, const Fields& message);
     void present(Socket& socket, const std::string& ticket);
+    void forget(const Socket& socket);
     void search(const std::shared_ptr<Seat>& seat);
 
     Game& m_game;
     std::vector<std::shared_ptr<Seat>> m_seats;
+    /// Sockets that have presented no ticket yet, and when they opened.
+    std::vector<std::pair<Socket*, Clock::time_point>> m_strangers;
     std::list<Battle> m_battles;
 };
 

@@ -71,8 +71,9 @@ struct Route {
 /// An open WebSocket; valid until its route's `onClose` has returned.
 class Socket {
 public:
+    /// Returns at once, whether or not the peer reads; one that falls far behind is hung up on.
     virtual void send(std::string_view text) = 0;
-    /// Asks the peer to hang up, and hears no more from it.
+    /// Says goodbye after what is waiting, hangs up, and hears no more from the peer.
     virtual void close() = 0;
 
 protected:
@@ -81,6 +82,7 @@ protected:
 
 struct SocketRoute {
     std::string path;
+    std::function<void(Socket&)> onOpen;
     std::function<void(Socket&, std::string_view)> onMessage;
     std::function<void(Socket&)> onClose;
 };

@@ -2,11 +2,17 @@
 
 #include <arpa/inet.h>
 #include <civetweb.h>
+#include <netdb.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
 #include <future>
+#include <mutex>
 #include <span>
 #include <thread>
 #include <variant>
@@ -123,34 +129,134 @@ int onRequest(mg_connection* connection, void* site) {
     return static_cast<int>(response.status);
 }
 
+/// The system's socket under a connection, which civetweb keeps to itself: the one whose two ends are the
+/// connection's. -1 when there is none, and then a peer is hung up on only when it next sends a frame.
+int socketOf(const mg_connection* connection) {
+    const mg_request_info& info = *mg_get_request_info(connection);
+    const auto end = [](int socket, int (*name)(int, sockaddr*, socklen_t*)) -> std::pair<std::string, int> {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        std::array<char, NI_MAXHOST> host{};
+        std::array<char, NI_MAXSERV> port{};
+        if (name(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+            getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host.data(), host.size(), port.data(), port.size(),
+                        NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
+            return {};
+        }
+        return {host.data(), std::atoi(port.data())};
+    };
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", unreadable)) {
+        const int socket = std::atoi(entry.path().filename().c_str());
+        if (end(socket, getpeername) == std::pair(orEmpty(info.remote_addr), info.remote_port) &&
+            end(socket, getsockname).second == info.server_port) {
+            return socket;
+        }
+    }
+    return -1;
+}
+
+/// Frames go out on a thread of the peer's own, so that a peer that reads slowly holds up nobody but itself, and
+/// nobody writes while holding a lock of the route's. A peer that falls far behind is hung up on.
 class Peer final : public Socket {
 public:
-    explicit Peer(mg_connection* connection) : m_connection(connection) {}
+    /// What the system may hold for a peer that does not read; left to itself, it lets that grow to megabytes.
+    static constexpr int kSystemBuffer = 64 * 1024;
+    /// Frames that may wait for a peer beyond that; a real player's never come near.
+    static constexpr std::size_t kMostWaiting = 256;
+
+    ~Peer() { finish(); }
+
+    /// On the socket's own thread, once the handshake is done.
+    void start(mg_connection* connection) {
+        m_connection = connection;
+        m_socket = socketOf(connection);
+        setsockopt(m_socket, SOL_SOCKET, SO_SNDBUF, &kSystemBuffer, sizeof kSystemBuffer);
+        m_writer = std::thread(&Peer::deliver, this);
+    }
 
     void send(std::string_view text) override { sendFrame(MG_WEBSOCKET_OPCODE_TEXT, text); }
 
-    void close() override {
-        sendFrame(MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, "");
-        m_open = false;
-    }
+    void close() override { sendFrame(MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, ""); }
 
-    /// A peer that has stopped reading costs one time-out, not one for every message.
+    /// Queues the frame and returns at once.
     void sendFrame(int opcode, std::string_view data) {
-        if (m_open && mg_websocket_write(m_connection, opcode, data.data(), data.size()) <= 0) m_open = false;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!m_open) return;
+            if (m_outbox.size() >= kMostWaiting) return hangUp();
+            m_outbox.emplace_back(opcode, data);
+            m_open = opcode != MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE;
+        }
+        m_posted.notify_one();
     }
 
-    bool isOpen() const { return m_open; }
+    bool isOpen() const {
+        const std::lock_guard lock(m_mutex);
+        return m_open;
+    }
+
+    /// Once the socket is no longer read: writes what waits, and returns when nothing more will be written.
+    void finish() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_posted.notify_one();
+        if (m_writer.joinable()) m_writer.join();
+    }
 
 private:
-    mg_connection* m_connection;
-    std::atomic<bool> m_open = true;
+    void deliver() {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_posted.wait(lock, [&] { return !m_outbox.empty() || m_finished; });
+            if (m_outbox.empty()) return;
+            const auto [opcode, data] = std::move(m_outbox.front());
+            m_outbox.pop_front();
+            lock.unlock();
+            const bool written = mg_websocket_write(m_connection, opcode, data.data(), data.size()) > 0;
+            lock.lock();
+            // A peer that has stopped reading costs one time-out, not one for every message.
+            if (!written || opcode == MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE) hangUp();
+        }
+    }
+
+    /// Ends the reading too, which then hears the end of the stream. The socket stays the connection's until its
+    /// close handler has returned, which waits for the writer.
+    void hangUp() {
+        m_open = false;
+        m_outbox.clear();
+        if (m_socket >= 0) shutdown(m_socket, SHUT_RDWR);
+    }
+
+    mg_connection* m_connection = nullptr;
+    int m_socket = -1;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_posted;
+    std::deque<std::pair<int, std::string>> m_outbox;
+    bool m_open = true;
+    bool m_finished = false;
+    std::thread m_writer;
 };
 
-int refusesSocket(const mg_connection*, void* site) { return static_cast<Site*>(site)->openSockets >= kMostSockets; }
+/// Counts the socket in the same step as it checks the limit, so that sockets opened at once cannot slip past it
+/// together. A socket that it lets in has a peer from here on, and is counted until the peer is gone.
+int refusesSocket(const mg_connection* connection, void* site) {
+    std::atomic<int>& open = static_cast<Site*>(site)->openSockets;
+    for (int count = open; count < kMostSockets;) {
+        if (open.compare_exchange_weak(count, count + 1)) {
+            mg_set_user_connection_data(connection, new Peer);
+            return 0;
+        }
+    }
+    return 1;
+}
 
 void onSocketOpen(mg_connection* connection, void* site) {
-    ++static_cast<Site*>(site)->openSockets;
-    mg_set_user_connection_data(connection, new Peer(connection));
+    Peer& peer = *static_cast<Peer*>(mg_get_user_connection_data(connection));
+    peer.start(connection);
+    static_cast<Site*>(site)->socketRoute.onOpen(peer);
 }
 
 /// Returns whether the socket stays open.
@@ -176,6 +282,7 @@ void onSocketClose(const mg_connection* connection, void* site) {
     if (!peer) return;
     mg_set_user_connection_data(connection, nullptr);
     static_cast<Site*>(site)->socketRoute.onClose(*peer);
+    peer->finish();
     --static_cast<Site*>(site)->openSockets;
 }
 

@@ -4,6 +4,8 @@
 #include <netinet/tcp.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <sstream>
 #include <stdexcept>
 
@@ -36,7 +38,9 @@ Connection::Connection(int port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_C
 
 Connection::~Connection() { close(m_socket); }
 
-void Connection::write(const std::string& bytes) { send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+bool Connection::write(const std::string& bytes) {
+    return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+}
 
 void Connection::finish() { shutdown(m_socket, SHUT_WR); }
 
@@ -56,6 +60,17 @@ std::string Connection::readHead() {
     return head;
 }
 
+const char kSocketRequest[] =
+    "GET /ORBITUNE/Server HTTP/1.1\r\nHost: game.test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+
+bool Connection::hangsUp() {
+    std::array<char, 4096> skipped{};
+    ssize_t size = 1;
+    while (size > 0) size = recv(m_socket, skipped.data(), skipped.size(), 0);
+    return size == 0 || errno == ECONNRESET;
+}
+
 Answer http(int port, const std::string& methodAndPath, const std::string& body, const std::string& cookie) {
     Connection connection(port);
     connection.write(methodAndPath + " HTTP/1.1\r\nHost: game.test:8080\r\nCookie: " + cookie +
@@ -71,18 +86,24 @@ Answer answerOn(Connection& connection) {
     return {numberAfter("HTTP/1.1 "), head, connection.read(numberAfter("Content-Length: "))};
 }
 
-BattleSocket::BattleSocket(int port, const std::string& ticket) : m_connection(port) {
-    m_connection.write(
-        "GET /ORBITUNE/Server HTTP/1.1\r\nHost: game.test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+BattleSocket::BattleSocket(int port) : m_connection(port) {
+    m_connection.write(kSocketRequest);
     m_connection.readHead();
+}
+
+BattleSocket::BattleSocket(int port, const std::string& ticket) : BattleSocket(port) {
     send(R"({"uuid": ")" + ticket + "\"}");
 }
 
-void BattleSocket::send(const std::string& text) {
+void BattleSocket::send(const std::string& text) { repeat(text, 1); }
+
+bool BattleSocket::repeat(const std::string& text, int times) {
     if (text.size() >= kTwoByteLength) throw std::length_error("keep test messages short");
     const std::string mask(4, '\0');
-    m_connection.write(std::string{kTextFrame, static_cast<char>(kMasked | text.size())} + mask + text);
+    const std::string frame = std::string{kTextFrame, static_cast<char>(kMasked | text.size())} + mask + text;
+    std::string frames;
+    for (int time = 0; time < times; ++time) frames += frame;
+    return m_connection.write(frames);
 }
 
 void BattleSocket::send(int flag, const std::string& members) {

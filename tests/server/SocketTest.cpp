@@ -1,0 +1,70 @@
+#include <atomic>
+#include <deque>
+#include <latch>
+#include <thread>
+
+#include "Fixture.h"
+
+namespace server::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Sockets = ServerTest;
+
+TEST_F(Sockets, OneWhoFloodsWithoutReadingHoldsUpNobodyAndIsHungUpOn) {
+    Client ann = guest("Ann");
+    ann.ask("GamePlay", R"({"chartidx": 1})");
+    BattleSocket flooder(ann.port, ann.ask("Mating", R"({"private": false})")["uuid"].asString());
+    std::atomic<bool> flooding = true;
+    bool hungUp = false;
+    std::jthread flood([&] {
+        // A bound, in case the server never hangs up: far more than it and the system together may hold back.
+        for (int batch = 0; batch < 2000 && !hungUp; ++batch) hungUp = !flooder.repeat(R"({"flag": 200})", 1000);
+        flooding = false;
+    });
+
+    auto slowest = 0ms;
+    while (flooding) {
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_EQ(ann.resultOf("Ping"), kOk);
+        slowest = std::max(
+            slowest, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked));
+    }
+    flood.join();
+    EXPECT_LT(slowest, 1s);
+    EXPECT_TRUE(hungUp);
+}
+
+TEST_F(Sockets, NoMoreThan32OpenAtOnce) {
+    // Openings at once race each other, and each round is another chance for them to slip past the count.
+    for (int round = 0; round < 10; ++round) {
+        restart();
+        std::deque<Connection> crowd;
+        for (int one = 0; one < 40; ++one) crowd.emplace_back(running->port());
+        std::latch ready(40);
+        {
+            std::vector<std::jthread> openers;
+            for (Connection& one : crowd) {
+                openers.emplace_back([&] {
+                    ready.arrive_and_wait();
+                    one.write(kSocketRequest);
+                });
+            }
+        }
+        EXPECT_EQ(std::ranges::count_if(crowd, [](Connection& one) { return one.read(12) == "HTTP/1.1 101"; }), 32)
+            << "round " << round;
+    }
+}
+
+TEST_F(Sockets, OneWithoutATicketIsHungUpOnInTime) {
+    options.patience.ticket = 0ms;
+    restart();
+    BattleSocket silent(running->port());
+    BattleSocket chatty(running->port());
+    chatty.send(200);
+    EXPECT_TRUE(silent.hangsUp());
+    EXPECT_TRUE(chatty.hangsUp());
+}
+
+}  // namespace
+}  // namespace server::test
