@@ -20,10 +20,11 @@ constexpr int kNoText = 42;
 
 }  // namespace
 
-// The popups of this screen all stand at one depth; under any of them the back key waits.
+// The popups of this screen all stand at one depth, and a tutorial above them; under any of them the back key waits.
 bool CSelectMusicScene::hasPopup() const {
     const std::vector<Node*> children = this->children();
-    return std::ranges::any_of(children, [](const Node* child) { return child->zOrder() == kPopupZ; });
+    return findChild(kTutorialName) ||
+           std::ranges::any_of(children, [](const Node* child) { return child->zOrder() == kPopupZ; });
 }
 
 void CSelectMusicScene::onKeyReleased(Key key) {

@@ -258,6 +258,17 @@ TEST_F(Browsing, TheBackKeyOpensNothingOverAnotherPopup) {
         game.pressBack();
         EXPECT_NE(game.node("QuitPopup"), nullptr);
     }
+
+    // A tutorial stands over the screen as a popup does.
+    CGameOption::getInstance()->clearTutorial();
+    enter();
+    ASSERT_TRUE(game.await("Tutorial"));
+    game.pressBack();
+    game.run(0.5f);
+    EXPECT_EQ(game.node("QuitPopup"), nullptr);
+    game.finishTutorials();
+    game.pressBack();
+    EXPECT_NE(game.node("QuitPopup"), nullptr);
 }
 
 TEST_F(Browsing, OptimizeShowsSnapshotsInPlaceOfTexts) {
