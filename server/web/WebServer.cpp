@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <thread>
 #include <variant>
@@ -58,6 +59,36 @@ bool announcesOneLength(const mg_request_info& info) {
                headers, [](const mg_header& header) { return mg_strcasecmp(header.name, "Content-Length") == 0; }) <= 1;
 }
 
+int socketOf(const mg_connection* connection);
+
+/// Ends the reading of a request's body once its patience is over, so that a read which would wait for all that it
+/// asks for hears the end of the stream instead.
+class BodyWatch {
+public:
+    explicit BodyWatch(const mg_connection* connection)
+        : m_watch([this, connection] {
+              std::unique_lock lock(m_mutex);
+              if (!m_read.wait_for(lock, kBodyPatience, [this] { return m_done; })) {
+                  shutdown(socketOf(connection), SHUT_RD);
+              }
+          }) {}
+    BodyWatch(const BodyWatch&) = delete;
+    BodyWatch& operator=(const BodyWatch&) = delete;
+    ~BodyWatch() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_read.notify_one();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_read;
+    bool m_done = false;
+    std::jthread m_watch;  // the last, so that it ends first
+};
+
 /// The whole body that the head announces, or the status that turns the request down unheard.
 std::variant<std::string, Status> readBody(mg_connection* connection, std::size_t largest) {
     const mg_request_info& info = *mg_get_request_info(connection);
@@ -67,9 +98,13 @@ std::variant<std::string, Status> readBody(mg_connection* connection, std::size_
 
     // A read returns short only when the peer hangs up or stays silent for the request time-out; otherwise it waits
     // for all that it asks for, however slowly that comes. So a body of ordinary size is asked for a byte at a time,
-    // which costs little, and one that trickles in is dropped soon after its patience. An upload is read in one piece.
+    // which costs little, and one that trickles in is dropped soon after its patience. An upload, which would take
+    // seconds that way, is read in one piece under a watch.
     std::string body(static_cast<std::size_t>(info.content_length), '\0');
-    const std::size_t step = largest > kLargestBody ? body.size() : 1;
+    const bool upload = largest > kLargestBody;
+    const std::size_t step = upload ? body.size() : 1;
+    std::optional<BodyWatch> watch;
+    if (upload) watch.emplace(connection);
     const auto deadline = std::chrono::steady_clock::now() + kBodyPatience;
     for (std::size_t arrived = 0; arrived < body.size();) {
         if (std::chrono::steady_clock::now() > deadline) return Status::BadRequest;

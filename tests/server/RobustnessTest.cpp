@@ -128,8 +128,8 @@ TEST_F(Robustness, BodiesThatStopOrTrickleAreDroppedUnheard) {
     Client ann = guest("Ann");
     const std::string before = everything();
     const std::string message = R"(msg={"nick": "Cyd"})";
-    const auto head = [](std::size_t length) {
-        return "POST /ORBITUNE/GuestLogin HTTP/1.1\r\nHost: game.test\r\nContent-Length: " + std::to_string(length) +
+    const auto head = [](std::size_t length, const std::string& path = "/ORBITUNE/GuestLogin") {
+        return "POST " + path + " HTTP/1.1\r\nHost: game.test\r\nContent-Length: " + std::to_string(length) +
                "\r\n\r\n";
     };
     std::vector<std::unique_ptr<Connection>> stopped, trickling;
@@ -137,7 +137,9 @@ TEST_F(Robustness, BodiesThatStopOrTrickleAreDroppedUnheard) {
         stopped.push_back(std::make_unique<Connection>(ann.port));
         stopped.back()->write(head(message.size() + 1) + message);
         trickling.push_back(std::make_unique<Connection>(ann.port));
-        trickling.back()->write(head(message.size()));
+        // An upload is read otherwise, and is bound all the same.
+        trickling.back()->write(count == 0 ? head(message.size(), "/twitter/1.1/media/upload.json")
+                                           : head(message.size()));
     }
     for (const char letter : message) {
         for (const auto& connection : trickling) connection->write({letter});
