@@ -11,6 +11,12 @@ pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(vorbis REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 
+# Beast and Asio, header-only: the server's HTTP and WebSocket, and the game's WebSocket.
+find_package(Boost 1.74 REQUIRED)
+add_library(beast INTERFACE)
+target_link_libraries(beast INTERFACE Boost::headers Threads::Threads)
+target_compile_definitions(beast INTERFACE BOOST_BEAST_USE_STD_STRING_VIEW BOOST_ASIO_NO_DEPRECATED)
+
 find_library(CIVETWEB_LIBRARY civetweb REQUIRED)
 add_library(civetweb INTERFACE)
 target_link_libraries(civetweb INTERFACE ${CIVETWEB_LIBRARY})
