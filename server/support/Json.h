@@ -10,6 +10,7 @@
 
 namespace server {
 
+/// The value of `text` when it is one strict JSON text in well-formed UTF-8 that names no member twice in an object.
 std::optional<Json::Value> parseJson(std::string_view text);
 std::string writeJson(const Json::Value& value);
 

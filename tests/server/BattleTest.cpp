@@ -71,6 +71,7 @@ TEST_F(Battles, TheMoreAccuratePlayerWinsWhateverTheScores) {
     sql("UPDATE players SET rp = 140, first_rp = 100");
     start();
     bob.socket->send("not JSON");
+    bob.socket->send(R"({"flag": 503, /*c*/ )" + counts(2, 0) + "}");
     bob.socket->send(503, counts(21, 0));
     bob.socket->send(503, counts(3, 1));
     EXPECT_THAT(ann.socket->receive(), Has(R"({"flag": 7301, "perfect": 3, "miss": 1, "playtime": 7})"));

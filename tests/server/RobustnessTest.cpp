@@ -87,6 +87,22 @@ TEST_F(Robustness, BadRequestsFailAndChangeNothing) {
         {"Join", "{\"google\": \"\xF4\x90\x80\x80\", \"nick\": \"Kim\"}"},
         {"Join", R"({"google": "g", "nick": "Lou", "email": "lou@home\t.net"})"},
         {"MatingEnd", "null"},
+        // Each of these would be carried out if the reader let through what JSON does not allow.
+        {"ShopBuyForm", R"({/*c*/"form": 2100})"},
+        {"ShopBuyForm", R"({"form": 2100/*c*/})"},
+        {"ShopBuyForm", "{\"form\": 2100//c\n}"},
+        {"ShopBuyForm", R"({"form": 2100, "x": [1/*x*/]})"},
+        {"ShopBuyForm", R"({"form": 2100,})"},
+        {"ShopBuyForm", R"({"form": 2100, "x": [2100,]})"},
+        {"ShopBuyForm", R"({"form": 1, "form": 2100})"},
+        {"ShopBuyForm", "{\"form\": 2100, \"\xFF\xFE\": 1}"},
+        {"ShopBuyForm", "{\"form\": 2100, \"\xC0\xAF\": 1}"},
+        {"ShopBuyForm", "{\"form\": 2100, \"\x01\": 1}"},
+        {"ShopBuyForm", "{\"form\": 2100, \"x\": \"\xFF\"}"},
+        {"ShopBuyForm", "{\"form\": 2100, \"x\": \"a\tb\"}"},
+        {"ShopBuyForm", "{\"form\": 2100, \"x\": \"a\x1F\"}"},
+        {"GuestLogin", R"({"nick": "Dup1", "nick": "Dup2"})"},
+        {"GuestLogin", R"({"nick": "Zed"/*"*/, "b": 01/*"*/})"},
     };
     for (const auto& [command, message] : cases) {
         EXPECT_EQ(ann.resultOf(command, message), kFailed) << command << " " << message;
