@@ -262,7 +262,7 @@ private:
     bool m_awaitingFirstOpen = false;
     std::optional<float> m_sinceKeepAlive;
     int m_unansweredKeepAlives = 0;
-    float m_nextPause = 0;  ///< before the next reconnection; grows while the battle server stays silent
+    float m_nextPause = 0;  ///< before the next reconnection; grows until a connection has answered a keep-alive
     std::optional<float> m_untilReconnect;
 };
 

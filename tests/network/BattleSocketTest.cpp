@@ -41,6 +41,19 @@ protected:
         return heard.substr(0, heard.rfind("; ") == std::string::npos ? 0 : heard.rfind("; "));
     }
 
+    // The dashboard's logout, then the title for 25 s: no socket opens, so no ticket goes out, and none is left open.
+    void expectSilenceAfterLogout() {
+        const int opened = m_server.sockets();
+        net().close();
+        net().connect();
+        for (int seconds = 0; seconds < 25; ++seconds) {
+            net().OnUpdate(1);
+            settle();
+        }
+        EXPECT_EQ(net().getNetworkState(), kClosed);
+        EXPECT_EQ(m_server.sockets(), opened);
+    }
+
     FakeServer& m_server = FakeServer::get();
     size_t m_read = 0;
 };
@@ -94,11 +107,17 @@ TEST_F(BattleSocket, TheThirdUnansweredKeepAliveMakesOneNewConnection) {
     EXPECT_EQ(m_server.sockets(), 2);
 }
 
+// Once a connection has answered a keep-alive, its loss is retried at once again.
 TEST_F(BattleSocket, ALostConnectionIsRetriedAtOnceAndThenWithGrowingPauses) {
     enter();
     m_server.hangUp();
     expectNext(R"({"uuid": "ticket"})");
     hear(R"({"flag": 5001})");
+    net().OnUpdate(5);
+    expectNext(R"({"flag": 200})");
+    hear(R"({"flag": 8000})");
+    m_server.hangUp();
+    expectNext(R"({"uuid": "ticket"})");
 
     battleServerAt(kDeadPort);
     m_server.hangUp();
@@ -143,17 +162,28 @@ TEST_F(BattleSocket, AfterACancelledMatchingOrTheEndOfABattleALogoutOpensNothing
                 m_server.hangUp();
                 ASSERT_TRUE(reaches(kClosed));
             }
-            const int opened = m_server.sockets();
-            net().close();
-            net().connect();
-            for (int seconds = 0; seconds < 30; ++seconds) {
-                net().OnUpdate(1);
-                settle();
-            }
-            EXPECT_EQ(net().getNetworkState(), kClosed);
-            EXPECT_EQ(m_server.sockets(), opened);
+            expectSilenceAfterLogout();
         }
     }
+}
+
+// Its pauses keep growing, since no connection lives to answer a keep-alive.
+TEST_F(BattleSocket, AServerThatHangsUpAfterEveryTicketGetsAHandfulOfConnections) {
+    enter();
+    int served = 0;
+    for (int tenths = 0; tenths < 100; ++tenths) {
+        if (m_server.sockets() > served) {
+            served = m_server.sockets();
+            m_server.push(R"({"flag": 5001})");
+            m_server.hangUp();
+            ASSERT_TRUE(pumpUntil([] { return net().getNetworkState() != kOpen; }));
+        }
+        net().OnUpdate(0.1f);
+        settle();
+    }
+    EXPECT_LE(m_server.sockets(), 6);
+    ask(&Net::sendGameMatingCancel);
+    expectSilenceAfterLogout();
 }
 
 TEST_F(BattleSocket, NoAddressOpensNothingAndADeadOneIsReported) {
