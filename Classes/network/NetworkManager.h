@@ -106,6 +106,9 @@ public:
     // Matching and the result of a battle.
     void sendGameMating();
     void sendGameMatingCancel();
+    /// The player gives the matching up without a word to the server, as before its search has begun: the battle
+    /// socket rests as after a cancel.
+    void leaveMatching();
     void sendGameMatingComplate();
     void recvGameMating(HttpClient* client, const HttpResponse* response);
     void recvGameMatingCancel(HttpClient* client, const HttpResponse* response);
@@ -113,7 +116,7 @@ public:
 
     // The battle socket. What is sent while it is not open is dropped.
     /// Releases the socket and opens one to the address of the latest "Mating" reply, unless there has been none or
-    /// that battle has been cancelled, has ended or has lost its server since.
+    /// that battle has been cancelled or left, has ended or has lost its server since.
     void connect();
     /// Hanging up is left to the battle server.
     void close() {}

@@ -146,18 +146,21 @@ TEST_F(BattleSocket, ASecondMatchingReplacesTheSocketAndARefusedTicketEndsIt) {
     EXPECT_EQ(m_server.sockets(), 2);
 }
 
-// The logout's connect() comes after the battle server has hung up, or before: either way the title stays silent.
-TEST_F(BattleSocket, AfterACancelledMatchingOrTheEndOfABattleALogoutOpensNothing) {
-    for (const bool cancelled : {true, false}) {
+// However the matching ends, playing alone after a tap before the search has begun included (the server hears no
+// cancel then), the title stays silent. The logout's connect() comes after the battle server has hung up, or before.
+TEST_F(BattleSocket, HoweverAMatchingEndsALogoutOpensNothing) {
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"cancelled", [&] { ask(&Net::sendGameMatingCancel); }},
+        {"played alone", [] { net().leaveMatching(); }},
+        {"over", [&] {
+             m_server.push(R"({"flag": 7401})");
+             await("OnGamePlayMatingGameScore");
+         }}};
+    for (const auto& [ending, end] : endings) {
         for (const bool hungUp : {true, false}) {
-            SCOPED_TRACE(std::string(cancelled ? "cancelled" : "over") + (hungUp ? ", hung up" : ", left open"));
+            SCOPED_TRACE(std::string(ending) + (hungUp ? ", hung up" : ", left open"));
             enter();
-            if (cancelled) {
-                ask(&Net::sendGameMatingCancel);
-            } else {
-                m_server.push(R"({"flag": 7401})");
-                await("OnGamePlayMatingGameScore");
-            }
+            end();
             if (hungUp) {
                 m_server.hangUp();
                 ASSERT_TRUE(reaches(kClosed));
