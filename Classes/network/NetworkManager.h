@@ -107,7 +107,7 @@ public:
     void sendGameMating();
     void sendGameMatingCancel();
     /// The player gives the matching up without a word to the server, as before its search has begun: the battle
-    /// socket rests as after a cancel.
+    /// socket rests as after a cancel, and a "Mating" reply still on its way opens nothing.
     void leaveMatching();
     void sendGameMatingComplate();
     void recvGameMating(HttpClient* client, const HttpResponse* response);
@@ -259,6 +259,8 @@ private:
     bool m_awaitingPing = false;
     int m_playChartIndex = 0;
 
+    int m_matingsAwaited = 0;  ///< "Mating" requests not yet answered
+    int m_matingsLeft = 0;     ///< the oldest of those, whose matching the player has left since
     BattleAddress m_battle;
     std::unique_ptr<WebSocket> m_socket;
     bool m_stayClosed = true;

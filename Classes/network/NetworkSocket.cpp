@@ -151,8 +151,10 @@ void CNetworkManager::onError(WebSocket*, const std::string& reason) {
 }
 
 // The battle is over for good, so no later connect() may present its ticket again: not the logout's, nor that of a
-// socket which opens after this and is then lost. The ticket stays, to keep it out of the log.
+// socket which opens after this and is then lost, nor that of a "Mating" reply still on its way. The ticket stays, to
+// keep it out of the log.
 void CNetworkManager::stayClosed() {
+    m_matingsLeft = m_matingsAwaited;
     m_battle.host.clear();
     m_stayClosed = true;
     m_awaitingFirstOpen = false;

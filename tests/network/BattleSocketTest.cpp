@@ -170,6 +170,16 @@ TEST_F(BattleSocket, HoweverAMatchingEndsALogoutOpensNothing) {
     }
 }
 
+// On a slow server the player cancels before the "Mating" reply has come.
+TEST_F(BattleSocket, AReplyToAMatchingThatThePlayerHasLeftOpensNothing) {
+    net().sendGameMating();
+    EXPECT_EQ(ask(&Net::sendGameMatingCancel), "OnGamePlayMatingCancelSuccess");
+    EXPECT_EQ(m_server.sockets(), 0);
+    expectSilenceAfterLogout();
+    // The next matching's reply is not taken for the one left.
+    enter();
+}
+
 // Its pauses keep growing, since no connection lives to answer a keep-alive.
 TEST_F(BattleSocket, AServerThatHangsUpAfterEveryTicketGetsAHandfulOfConnections) {
     enter();
