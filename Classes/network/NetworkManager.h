@@ -106,6 +106,9 @@ public:
     // Matching and the result of a battle.
     void sendGameMating();
     void sendGameMatingCancel();
+    /// The player gives the matching up without a word to the server, as before its search has begun: the battle
+    /// socket rests as after a cancel, and a "Mating" reply still on its way opens nothing.
+    void leaveMatching();
     void sendGameMatingComplate();
     void recvGameMating(HttpClient* client, const HttpResponse* response);
     void recvGameMatingCancel(HttpClient* client, const HttpResponse* response);
@@ -113,7 +116,7 @@ public:
 
     // The battle socket. What is sent while it is not open is dropped.
     /// Releases the socket and opens one to the address of the latest "Mating" reply, unless there has been none or
-    /// that battle has been cancelled, has ended or has lost its server since.
+    /// that battle has been cancelled or left, has ended or has lost its server since.
     void connect();
     /// Hanging up is left to the battle server.
     void close() {}
@@ -256,13 +259,15 @@ private:
     bool m_awaitingPing = false;
     int m_playChartIndex = 0;
 
+    int m_matingsAwaited = 0;  ///< "Mating" requests not yet answered
+    int m_matingsLeft = 0;     ///< the oldest of those, whose matching the player has left since
     BattleAddress m_battle;
     std::unique_ptr<WebSocket> m_socket;
     bool m_stayClosed = true;
     bool m_awaitingFirstOpen = false;
     std::optional<float> m_sinceKeepAlive;
     int m_unansweredKeepAlives = 0;
-    float m_nextPause = 0;  ///< before the next reconnection; grows while the battle server stays silent
+    float m_nextPause = 0;  ///< before the next reconnection; grows until a connection has answered a keep-alive
     std::optional<float> m_untilReconnect;
 };
 

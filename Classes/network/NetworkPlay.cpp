@@ -92,10 +92,18 @@ void CNetworkManager::recvGameEnd(HttpClient*, const HttpResponse* response) {
 }
 
 void CNetworkManager::sendGameMating() {
+    ++m_matingsAwaited;
     postCommand(command::kMating, &CNetworkManager::recvGameMating, fields({{"private", false}}));
 }
 
 void CNetworkManager::recvGameMating(HttpClient*, const HttpResponse* response) {
+    --m_matingsAwaited;
+    // Nobody waits for the reply to a matching that the player has left, and its address would only revive it.
+    if (m_matingsLeft > 0) {
+        --m_matingsLeft;
+        sessionReply(command::kMating, response);
+        return;
+    }
     const auto reply = successReply(command::kMating, response, &CNetworkDelegate::OnGamePlayMatingFaild);
     if (!reply) return;
     m_battle = {.host = reply->text("url"),
@@ -113,6 +121,8 @@ void CNetworkManager::sendGameMatingCancel() {
     stayClosed();
     postCommand(command::kMatingCancel, &CNetworkManager::recvGameMatingCancel, {});
 }
+
+void CNetworkManager::leaveMatching() { stayClosed(); }
 
 void CNetworkManager::recvGameMatingCancel(HttpClient*, const HttpResponse* response) {
     const auto reply = successReply(command::kMatingCancel, response, &CNetworkDelegate::OnGamePlayMatingCancelFaild);

@@ -98,7 +98,6 @@ void CNetworkManager::onMessage(WebSocket*, const std::string& text) {
     if (!message) return;
     const bool echoesTicket = !m_battle.ticket.empty() && text.find(m_battle.ticket) != std::string::npos;
     if (!echoesTicket) traceLine("%s", text.c_str());
-    m_nextPause = 0;
     dispatch(*message);
 }
 
@@ -125,7 +124,12 @@ void CNetworkManager::dispatch(const Json::Value& message) {
                                                        integer("miss"), integer("combo"),
                                                        static_cast<float>(integer("playtime")));
         case kBattleOver: return sendGameMatingComplate();
-        case kKeepAliveAnswer: --m_unansweredKeepAlives; return;
+        case kKeepAliveAnswer:
+            // The connection has stayed up and answers, so its loss is an accident: the next one follows at once.
+            // A server that merely takes the ticket and hangs up gets ever longer pauses.
+            --m_unansweredKeepAlives;
+            m_nextPause = 0;
+            return;
         default: return;
     }
 }
@@ -147,8 +151,10 @@ void CNetworkManager::onError(WebSocket*, const std::string& reason) {
 }
 
 // The battle is over for good, so no later connect() may present its ticket again: not the logout's, nor that of a
-// socket which opens after this and is then lost. The ticket stays, to keep it out of the log.
+// socket which opens after this and is then lost, nor that of a "Mating" reply still on its way. The ticket stays, to
+// keep it out of the log.
 void CNetworkManager::stayClosed() {
+    m_matingsLeft = m_matingsAwaited;
     m_battle.host.clear();
     m_stayClosed = true;
     m_awaitingFirstOpen = false;

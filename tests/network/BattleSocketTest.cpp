@@ -41,6 +41,19 @@ protected:
         return heard.substr(0, heard.rfind("; ") == std::string::npos ? 0 : heard.rfind("; "));
     }
 
+    // The dashboard's logout, then the title for 25 s: no socket opens, so no ticket goes out, and none is left open.
+    void expectSilenceAfterLogout() {
+        const int opened = m_server.sockets();
+        net().close();
+        net().connect();
+        for (int seconds = 0; seconds < 25; ++seconds) {
+            net().OnUpdate(1);
+            settle();
+        }
+        EXPECT_EQ(net().getNetworkState(), kClosed);
+        EXPECT_EQ(m_server.sockets(), opened);
+    }
+
     FakeServer& m_server = FakeServer::get();
     size_t m_read = 0;
 };
@@ -94,11 +107,17 @@ TEST_F(BattleSocket, TheThirdUnansweredKeepAliveMakesOneNewConnection) {
     EXPECT_EQ(m_server.sockets(), 2);
 }
 
+// Once a connection has answered a keep-alive, its loss is retried at once again.
 TEST_F(BattleSocket, ALostConnectionIsRetriedAtOnceAndThenWithGrowingPauses) {
     enter();
     m_server.hangUp();
     expectNext(R"({"uuid": "ticket"})");
     hear(R"({"flag": 5001})");
+    net().OnUpdate(5);
+    expectNext(R"({"flag": 200})");
+    hear(R"({"flag": 8000})");
+    m_server.hangUp();
+    expectNext(R"({"uuid": "ticket"})");
 
     battleServerAt(kDeadPort);
     m_server.hangUp();
@@ -127,33 +146,57 @@ TEST_F(BattleSocket, ASecondMatchingReplacesTheSocketAndARefusedTicketEndsIt) {
     EXPECT_EQ(m_server.sockets(), 2);
 }
 
-// The logout's connect() comes after the battle server has hung up, or before: either way the title stays silent.
-TEST_F(BattleSocket, AfterACancelledMatchingOrTheEndOfABattleALogoutOpensNothing) {
-    for (const bool cancelled : {true, false}) {
+// However the matching ends, playing alone after a tap before the search has begun included (the server hears no
+// cancel then), the title stays silent. The logout's connect() comes after the battle server has hung up, or before.
+TEST_F(BattleSocket, HoweverAMatchingEndsALogoutOpensNothing) {
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"cancelled", [&] { ask(&Net::sendGameMatingCancel); }},
+        {"played alone", [] { net().leaveMatching(); }},
+        {"over", [&] {
+             m_server.push(R"({"flag": 7401})");
+             await("OnGamePlayMatingGameScore");
+         }}};
+    for (const auto& [ending, end] : endings) {
         for (const bool hungUp : {true, false}) {
-            SCOPED_TRACE(std::string(cancelled ? "cancelled" : "over") + (hungUp ? ", hung up" : ", left open"));
+            SCOPED_TRACE(std::string(ending) + (hungUp ? ", hung up" : ", left open"));
             enter();
-            if (cancelled) {
-                ask(&Net::sendGameMatingCancel);
-            } else {
-                m_server.push(R"({"flag": 7401})");
-                await("OnGamePlayMatingGameScore");
-            }
+            end();
             if (hungUp) {
                 m_server.hangUp();
                 ASSERT_TRUE(reaches(kClosed));
             }
-            const int opened = m_server.sockets();
-            net().close();
-            net().connect();
-            for (int seconds = 0; seconds < 30; ++seconds) {
-                net().OnUpdate(1);
-                settle();
-            }
-            EXPECT_EQ(net().getNetworkState(), kClosed);
-            EXPECT_EQ(m_server.sockets(), opened);
+            expectSilenceAfterLogout();
         }
     }
+}
+
+// On a slow server the player cancels before the "Mating" reply has come.
+TEST_F(BattleSocket, AReplyToAMatchingThatThePlayerHasLeftOpensNothing) {
+    net().sendGameMating();
+    EXPECT_EQ(ask(&Net::sendGameMatingCancel), "OnGamePlayMatingCancelSuccess");
+    EXPECT_EQ(m_server.sockets(), 0);
+    expectSilenceAfterLogout();
+    // The next matching's reply is not taken for the one left.
+    enter();
+}
+
+// Its pauses keep growing, since no connection lives to answer a keep-alive.
+TEST_F(BattleSocket, AServerThatHangsUpAfterEveryTicketGetsAHandfulOfConnections) {
+    enter();
+    int served = 0;
+    for (int tenths = 0; tenths < 100; ++tenths) {
+        if (m_server.sockets() > served) {
+            served = m_server.sockets();
+            m_server.push(R"({"flag": 5001})");
+            m_server.hangUp();
+            ASSERT_TRUE(pumpUntil([] { return net().getNetworkState() != kOpen; }));
+        }
+        net().OnUpdate(0.1f);
+        settle();
+    }
+    EXPECT_LE(m_server.sockets(), 6);
+    ask(&Net::sendGameMatingCancel);
+    expectSilenceAfterLogout();
 }
 
 TEST_F(BattleSocket, NoAddressOpensNothingAndADeadOneIsReported) {

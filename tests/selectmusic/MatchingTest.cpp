@@ -110,5 +110,16 @@ TEST_F(Matching, ARivalWhoComesAfterTheTapIsSentAway) {
     EXPECT_TRUE(rival.hears(kCalledOff));
 }
 
+// The server hears no cancel before the search has begun, yet the matching is left: the logout's connect() opens
+// nothing.
+TEST_F(Matching, AGiveUpBeforeTheSearchLeavesNoSocketToReopen) {
+    game.run(3.2f);
+    ASSERT_TRUE(game.runUntil([] { return CNetworkManager::getInstance()->getNetworkState() == 1; }));
+    game.tapAt({100, 100});
+    CNetworkManager::getInstance()->close();
+    CNetworkManager::getInstance()->connect();
+    EXPECT_FALSE(game.runUntil([] { return CNetworkManager::getInstance()->getNetworkState() != 3; }, 25));
+}
+
 }  // namespace
 }  // namespace orbit::test
