@@ -49,6 +49,15 @@ TEST_F(Socket, DeliversMessagesUntilThePeerHangsUp) {
     EXPECT_EQ(m_socket->getReadyState(), WebSocket::State::Closed);
 }
 
+TEST_F(Socket, AMessageOverAMegabyteFailsTheConnection) {
+    open();
+    const std::string largest(1 << 20, 'x');
+    m_server.push(largest);
+    m_server.push(largest + "x");
+    ASSERT_TRUE(awaitClose());
+    EXPECT_THAT(m_events, ElementsAre("open", largest, "error", "close"));
+}
+
 TEST_F(Socket, AnswersTheServersCloseWithItsStatusCode) {
     open();
     m_server.hangUp("\x03\xe9going away");
