@@ -94,7 +94,8 @@ public:
     // Both ends work in order, so the pong comes behind everything else.
     void catchUp() {
         onNetwork([pending = InFlight()](Connection& self) {
-            if (self.m_ended || self.m_closeAsked) return;
+            // A stream that has failed may still be tearing down, for as long as its peer stays.
+            if (self.m_ended || self.m_closeAsked || self.m_closing || !self.m_socket.is_open()) return;
             self.m_awaitingPongs.push_back(pending);
             self.m_outgoing.push_back({.ping = true});
             self.writeNext();
@@ -193,7 +194,9 @@ private:
         m_outgoing.pop_front();
         const auto written = [self = shared_from_this()](Error error, auto...) {
             self->m_writing = false;
-            if (!error) self->writeNext();
+            if (!error) return self->writeNext();
+            // Nothing sent from now on gets an answer, even while the stream is still tearing down.
+            self->m_awaitingPongs.clear();
         };
         if (m_written.ping) {
             m_socket.async_ping({}, written);

@@ -218,6 +218,18 @@ TEST_F(RawSocket, WhatNoServerMaySendFailsTheConnection) {
     }
 }
 
+// After a fault of the server's the stream still waits for it to hang up; the virtual clock waits for none of that.
+TEST_F(RawSocket, AFailedStreamHoldsUpNoCatchingUp) {
+    RawSocketServer server(RawSocketServer::frame(0x81, "masked", true), RawSocketServer::properAnswer, false);
+    m_socket.emplace(*this, "ws://127.0.0.1:" + std::to_string(server.port()) + "/p/Server");
+    ASSERT_TRUE(test::pumpUntil([&] {
+        return !server.visits().empty() && !RawSocketServer::framesIn(server.visits()[0].after).empty() &&
+               RawSocketServer::framesIn(server.visits()[0].after).back().opcode == 8;
+    }));
+    WebSocket::catchUpAll();
+    EXPECT_TRUE(mainThread::awaitIdle(std::chrono::seconds(5)));
+}
+
 TEST_F(RawSocket, ABinaryMessageIsNoGameMessage) {
     RawSocketServer server(RawSocketServer::frame(0x82, "{\"flag\": 5001}") + RawSocketServer::text("text"));
     m_socket.emplace(*this, "ws://127.0.0.1:" + std::to_string(server.port()) + "/p/Server");

@@ -21,7 +21,7 @@ namespace orbit::test {
 
 /// A WebSocket server written from the protocol alone, so that it can send what no proper server would. On a free
 /// loopback port it answers every handshake as told, sends the frames it was given, and keeps all that each client
-/// sent until the client hung up. Link `beast` and `PkgConfig::crypto` to use it.
+/// sent. Link `beast` and `PkgConfig::crypto` to use it.
 class RawSocketServer {
 public:
     /// The response to a handshake, made from its Sec-WebSocket-Key.
@@ -37,8 +37,9 @@ public:
         std::string payload;
     };
 
-    explicit RawSocketServer(std::string frames = "", Answer answer = properAnswer)
-        : m_answer(std::move(answer)), m_frames(std::move(frames)) {
+    /// One that does not hang up stays until the client does.
+    explicit RawSocketServer(std::string frames = "", Answer answer = properAnswer, bool hangsUp = true)
+        : m_answer(std::move(answer)), m_frames(std::move(frames)), m_hangsUp(hangsUp) {
         m_acceptor.open(boost::asio::ip::tcp::v4());
         m_acceptor.bind({boost::asio::ip::make_address("127.0.0.1"), 0});
         m_acceptor.listen();
@@ -195,7 +196,8 @@ private:
             const std::lock_guard lock(m_mutex);
             link->visit->after += std::exchange(link->buffer, {});
             const auto frames = framesIn(link->visit->after);
-            if (std::any_of(frames.begin(), frames.end(), [](const Frame& frame) { return frame.opcode == 8; })) {
+            if (m_hangsUp &&
+                std::any_of(frames.begin(), frames.end(), [](const Frame& frame) { return frame.opcode == 8; })) {
                 link->socket.close();
                 return;
             }
@@ -209,6 +211,7 @@ private:
 
     Answer m_answer;
     std::string m_frames;
+    bool m_hangsUp;
     boost::asio::io_context m_io;
     boost::asio::ip::tcp::acceptor m_acceptor{m_io};
     int m_port = 0;
