@@ -16,6 +16,11 @@ find_package(Boost 1.74 REQUIRED)
 add_library(beast INTERFACE)
 target_link_libraries(beast INTERFACE Boost::headers Threads::Threads)
 target_compile_definitions(beast INTERFACE BOOST_BEAST_USE_STD_STRING_VIEW BOOST_ASIO_NO_DEPRECATED)
+# Asio hands work between threads under its own locks and adds fences, which the thread sanitizer does not model and
+# GCC warns of. The locks are what the sanitizer checks.
+if(ORBITUNE_SANITIZE MATCHES "thread")
+    target_compile_options(beast INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
+endif()
 
 find_library(CIVETWEB_LIBRARY civetweb REQUIRED)
 add_library(civetweb INTERFACE)

@@ -1,11 +1,17 @@
 #include "platform/net/WebSocket.h"
 
-#include <civetweb.h>
-
-#include <array>
-#include <atomic>
-#include <latch>
-#include <mutex>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <chrono>
+#include <deque>
+#include <optional>
 #include <set>
 #include <thread>
 #include <utility>
@@ -13,21 +19,20 @@
 #include "platform/core/MainThread.h"
 #include "platform/net/Rerouting.h"
 #include "platform/net/Url.h"
-#include "platform/net/WorkQueue.h"
 
 namespace orbit {
 namespace {
 
-constexpr int kDefaultPort = 80;
-constexpr int kOpcodeBits = 0x0F;
-constexpr int kFinalBit = 0x80;
-constexpr size_t kLongestMessage = 1 << 20;
-constexpr size_t kStatusCodeBytes = 2;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using Error = beast::error_code;
 
-struct Frame {
-    int opcode;
-    std::string payload;
-};
+constexpr int kDefaultPort = 80;
+constexpr size_t kLongestMessage = 1 << 20;
+constexpr std::chrono::seconds kConnectPatience{10};
+// For the opening handshake and the closing one alike.
+constexpr std::chrono::seconds kHandshakePatience{10};
 
 // Main thread only. Never destroyed, since a singleton may own a socket.
 std::set<WebSocket*>& liveSockets() {
@@ -35,105 +40,199 @@ std::set<WebSocket*>& liveSockets() {
     return *sockets;
 }
 
+// One thread does the network work of every socket. It is never joined, so that quitting waits for no peer.
+asio::io_context& network() {
+    static auto* const context = [] {
+        auto* io = new asio::io_context(1);
+        std::thread([io, work = asio::make_work_guard(*io)] { io->run(); }).detach();
+        return io;
+    }();
+    return *context;
+}
+
+// Beast 1.74 draws handshake keys and masks from one ChaCha stream whose counter moves on only every sixteenth block,
+// so that its words come round again and again. Masks come from its other generator; each key starts past every word
+// that an earlier key used.
+constexpr int kWordsOfOneCounterValue = 16 * 16;
+
+void skipUsedKeyWords() {
+    const auto generate = websocket::detail::make_prng(true);
+    for (int i = 0; i < kWordsOfOneCounterValue; ++i) generate();
+}
+
 }  // namespace
 
-// The part of a socket that outlives it. Our thread connects, writes and hangs up, all of which block; the library's
-// thread reads.
+// The part of a socket that outlives it. Past start(), its members belong to the network thread, except the owner,
+// which belongs to the main thread.
 class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
 public:
     explicit Connection(WebSocket& owner) : m_owner(&owner) {}
 
     void start(const std::string& url) {
-        [[maybe_unused]] static const unsigned once = mg_init_library(0);
-        std::thread([self = shared_from_this(), url, connecting = std::make_optional<InFlight>()]() mutable {
-            mg_connection* link = self->connect(url);
-            connecting.reset();
-            if (link) self->writeUntilClosed(link);
-        }).detach();
+        m_connecting.emplace();
+        onNetwork([url](Connection& self) { self.connect(url); });
     }
 
-    void send(const std::string& text) { m_outgoing.push({MG_WEBSOCKET_OPCODE_TEXT, text}); }
-    void close() { m_outgoing.close(); }
+    void send(const std::string& text) {
+        onNetwork([text](Connection& self) {
+            if (self.m_closeAsked) return;
+            self.m_outgoing.push_back({.text = text});
+            self.writeNext();
+        });
+    }
+
+    void close() {
+        onNetwork([](Connection& self) {
+            if (std::exchange(self.m_closeAsked, true)) return;
+            self.giveUpAfter(kHandshakePatience);
+            self.writeNext();
+        });
+    }
+
     void disown() { m_owner = nullptr; }
 
     // Both ends work in order, so the pong comes behind everything else.
     void catchUp() {
-        const std::lock_guard lock(m_pongMutex);
-        if (m_ended) return;
-        m_awaitingPong.emplace();
-        m_outgoing.push({MG_WEBSOCKET_OPCODE_PING, {}});
+        onNetwork([pending = InFlight()](Connection& self) {
+            // A stream that has failed may still be tearing down, for as long as its peer stays.
+            if (self.m_ended || self.m_closeAsked || self.m_closing || !self.m_socket.is_open()) return;
+            self.m_awaitingPongs.push_back(pending);
+            self.m_outgoing.push_back({.ping = true});
+            self.writeNext();
+        });
     }
 
 private:
-    mg_connection* connect(const std::string& address) {
-        std::array<char, 256> error{"not a ws:// address"};
-        mg_connection* link = nullptr;
-        if (const auto url = net::Url::parse(address); url && url->scheme == "ws") {
-            const auto [host, port] =
-                net::reroutedTarget(url->host).value_or(net::Endpoint{url->host, url->port.value_or(kDefaultPort)});
-            // The library's handshake sends one fixed Sec-WebSocket-Key every time and offers no way to give another.
-            link = mg_connect_websocket_client(host.c_str(), port, 0, error.data(), error.size(), url->path.c_str(),
-                                               nullptr, onFrame, onEnd, this);
+    struct Outgoing {
+        bool ping = false;
+        std::string text;
+    };
+
+    template <class Work>
+    void onNetwork(Work work) {
+        asio::post(network(), [self = shared_from_this(), work = std::move(work)] { work(*self); });
+    }
+
+    void connect(const std::string& address) {
+        const auto url = net::Url::parse(address);
+        if (!url || url->scheme != "ws") return end("not a ws:// address");
+        const int port = url->port.value_or(kDefaultPort);
+        // The address's own host and port, as a rerouted HTTP request sends them too.
+        const std::string host = port == kDefaultPort ? url->host : url->host + ":" + std::to_string(port);
+        const auto [targetHost, targetPort] = net::reroutedTarget(url->host).value_or(net::Endpoint{url->host, port});
+        m_resolver.async_resolve(
+            targetHost, std::to_string(targetPort),
+            [self = shared_from_this(), host, path = url->path](Error error, const auto& addresses) {
+                if (error) return self->end(error.message());
+                auto& stream = beast::get_lowest_layer(self->m_socket);
+                stream.expires_after(kConnectPatience);
+                stream.async_connect(addresses, [self, host, path](Error error, const auto&) {
+                    if (error) return self->end(error.message());
+                    self->handshake(host, path);
+                });
+            });
+    }
+
+    void handshake(const std::string& host, const std::string& path) {
+        beast::get_lowest_layer(m_socket).expires_never();
+        m_socket.set_option(websocket::stream_base::timeout{
+            .handshake_timeout = kHandshakePatience,
+            .idle_timeout = websocket::stream_base::none(),
+            .keep_alive_pings = false,
+        });
+        m_socket.read_message_max(kLongestMessage);
+        m_socket.text(true);
+        m_socket.secure_prng(false);
+        m_socket.control_callback([this](websocket::frame_type kind, std::string_view) { controlFrame(kind); });
+        skipUsedKeyWords();
+        m_socket.async_handshake(host, path, [self = shared_from_this()](Error error) {
+            if (error) return self->end(error.message());
+            self->tell(&WebSocket::opened);
+            self->m_connecting.reset();
+            self->m_open = true;
+            self->read();
+            self->writeNext();
+        });
+    }
+
+    void controlFrame(websocket::frame_type kind) {
+        if (kind == websocket::frame_type::pong && !m_awaitingPongs.empty()) m_awaitingPongs.pop_front();
+        // The stream would answer a Close that carries no status code with "normal closure". Answer it in kind, since
+        // there is no code to echo.
+        if (kind == websocket::frame_type::close && m_socket.reason().code == websocket::close_code::none &&
+            !m_closing) {
+            startClosing();
         }
-        if (link) {
-            tell(&WebSocket::opened);
+    }
+
+    // A binary message is no message of ours, but no fault of the peer either.
+    void read() {
+        m_socket.async_read(m_incoming, [self = shared_from_this()](Error error, size_t) {
+            if (error) return self->end(self->failureIn(error));
+            if (self->m_socket.got_text())
+                self->tell(&WebSocket::received, beast::buffers_to_string(self->m_incoming.data()));
+            self->m_incoming.clear();
+            self->read();
+        });
+    }
+
+    std::optional<std::string> failureIn(Error error) const {
+        if (error == websocket::error::closed || (m_closing && error == asio::error::operation_aborted))
+            return std::nullopt;
+        return error.message();
+    }
+
+    // The stream takes one write at a time. A failed write needs no word of its own: the reading fails as well.
+    void writeNext() {
+        if (!m_open || m_ended || m_writing || m_closing) return;
+        if (m_outgoing.empty()) {
+            if (m_closeAsked) startClosing();
+            return;
+        }
+        m_writing = true;
+        m_written = std::move(m_outgoing.front());
+        m_outgoing.pop_front();
+        const auto written = [self = shared_from_this()](Error error, auto...) {
+            self->m_writing = false;
+            if (!error) return self->writeNext();
+            // Nothing sent from now on gets an answer, even while the stream is still tearing down.
+            self->m_awaitingPongs.clear();
+        };
+        if (m_written.ping) {
+            m_socket.async_ping({}, written);
         } else {
-            tell(&WebSocket::failed, std::string(error.data()));
-            tell(&WebSocket::closed);
+            m_socket.async_write(asio::buffer(m_written.text), written);
         }
-        m_announced.count_down();
-        return link;
     }
 
-    void writeUntilClosed(mg_connection* link) {
-        while (const std::optional<Frame> frame = m_outgoing.pop()) {
-            if (mg_websocket_client_write(link, frame->opcode, frame->payload.data(), frame->payload.size()) > 0)
-                continue;
-            tell(&WebSocket::failed, std::string("cannot write"));
-            break;
-        }
+    // Either end may begin the closing handshake; the reading sees its end.
+    void startClosing() {
+        m_closing = true;
+        m_socket.async_close(websocket::close_reason(), [self = shared_from_this()](Error) {});
+    }
+
+    // The stream puts no limit on the tearing down that follows a failure, and a peer may never hang up.
+    void giveUpAfter(std::chrono::seconds patience) {
+        m_patience.expires_after(patience);
+        m_patience.async_wait([self = shared_from_this()](Error error) {
+            if (error) return;
+            self->m_resolver.cancel();
+            beast::get_lowest_layer(self->m_socket).close();
+        });
+    }
+
+    // Every connection ends here, once.
+    void end(const std::optional<std::string>& failure) {
+        if (std::exchange(m_ended, true)) return;
+        if (failure) tell(&WebSocket::failed, *failure);
         tell(&WebSocket::closed);
-        stopAwaitingPong(true);
-        sendClose(link, {});
-        mg_close_connection(link);
+        m_connecting.reset();
+        m_awaitingPongs.clear();
+        m_outgoing.clear();
+        m_patience.cancel();
+        Error ignored;
+        beast::get_lowest_layer(m_socket).socket().close(ignored);
     }
-
-    // Either end may begin the closing handshake, and the other answers; either way it takes one Close from us.
-    void sendClose(mg_connection* link, std::string_view body) {
-        if (!m_closeSent.exchange(true))
-            mg_websocket_client_write(link, MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, body.data(), body.size());
-    }
-
-    void stopAwaitingPong(bool ended) {
-        const std::lock_guard lock(m_pongMutex);
-        m_ended |= ended;
-        m_awaitingPong.reset();
-    }
-
-    // False ends the connection. The library writes nothing once its reading has ended, so a Close from the server is
-    // answered here, with the status code that it gave.
-    bool read(mg_connection* link, int bits, std::string_view payload) {
-        m_announced.wait();
-        switch (bits & kOpcodeBits) {
-            case MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE:
-                sendClose(link, payload.size() < kStatusCodeBytes ? "" : payload.substr(0, kStatusCodeBytes));
-                return false;
-            case MG_WEBSOCKET_OPCODE_PING:
-                m_outgoing.push({MG_WEBSOCKET_OPCODE_PONG, std::string(payload)});
-                return true;
-            case MG_WEBSOCKET_OPCODE_PONG: stopAwaitingPong(false); return true;
-            default: break;
-        }
-        if (m_message.append(payload).size() > kLongestMessage) return false;
-        if (bits & kFinalBit) tell(&WebSocket::received, std::exchange(m_message, {}));
-        return true;
-    }
-
-    static int onFrame(mg_connection* link, int bits, char* payload, size_t size, void* self) {
-        return static_cast<Connection*>(self)->read(link, bits, {payload, size});
-    }
-
-    static void onEnd(const mg_connection*, void* self) { static_cast<Connection*>(self)->close(); }
 
     template <class Event, class... Arguments>
     void tell(Event event, Arguments... arguments) {
@@ -142,14 +241,19 @@ private:
         });
     }
 
-    WebSocket* m_owner;  // main thread only
-    net::WorkQueue<Frame> m_outgoing;
-    std::latch m_announced{1};  // holds back a message that would overtake the news of the opening
-    std::string m_message;      // reading thread only
-    std::atomic<bool> m_closeSent = false;
-
-    std::mutex m_pongMutex;
-    std::optional<InFlight> m_awaitingPong;
+    WebSocket* m_owner;
+    asio::ip::tcp::resolver m_resolver{network()};
+    websocket::stream<beast::tcp_stream> m_socket{network()};
+    asio::steady_timer m_patience{network()};
+    beast::flat_buffer m_incoming;
+    std::deque<Outgoing> m_outgoing;
+    Outgoing m_written;
+    std::optional<InFlight> m_connecting;
+    std::deque<InFlight> m_awaitingPongs;
+    bool m_open = false;
+    bool m_writing = false;
+    bool m_closeAsked = false;
+    bool m_closing = false;
     bool m_ended = false;
 };
 

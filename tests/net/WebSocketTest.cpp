@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "platform/net/Rerouting.h"
 #include "platform/net/WebSocket.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/Pump.h"
+#include "tests/support/RawSocketServer.h"
 
 namespace orbit {
 namespace {
 
+using test::RawSocketServer;
 using testing::ElementsAre;
 
 class Socket : public testing::Test, public WebSocket::Listener {
@@ -45,6 +49,15 @@ TEST_F(Socket, DeliversMessagesUntilThePeerHangsUp) {
     EXPECT_EQ(m_socket->getReadyState(), WebSocket::State::Closed);
 }
 
+TEST_F(Socket, AMessageOverAMegabyteFailsTheConnection) {
+    open();
+    const std::string largest(1 << 20, 'x');
+    m_server.push(largest);
+    m_server.push(largest + "x");
+    ASSERT_TRUE(awaitClose());
+    EXPECT_THAT(m_events, ElementsAre("open", largest, "error", "close"));
+}
+
 TEST_F(Socket, AnswersTheServersCloseWithItsStatusCode) {
     open();
     m_server.hangUp("\x03\xe9going away");
@@ -80,6 +93,164 @@ TEST_F(Socket, AFailedConnectionIsAnErrorAndThenAClose) {
         m_socket.emplace(*this, url);
         test::settle();
         EXPECT_THAT(m_events, ElementsAre("error", "close")) << url;
+    }
+}
+
+// Against a server that says exactly what it is told. The socket presents a ticket as soon as it opens, as the game's
+// does.
+class RawSocket : public testing::Test, public WebSocket::Listener {
+protected:
+    /// Opens a socket to a server that sends `frames` first and waits until they have had their effect.
+    std::vector<RawSocketServer::Frame> exchange(const std::string& frames, size_t events) {
+        RawSocketServer server(frames);
+        m_socket.emplace(*this, "ws://127.0.0.1:" + std::to_string(server.port()) + "/p/Server");
+        EXPECT_TRUE(test::pumpUntil([&] { return m_events.size() >= events; }));
+        m_socket.reset();
+        return awaitHangUp(server);
+    }
+    std::vector<RawSocketServer::Frame> awaitHangUp(const RawSocketServer& server) {
+        std::vector<RawSocketServer::Frame> frames;
+        EXPECT_TRUE(test::pumpUntil([&] {
+            frames = server.visits().empty() ? frames : RawSocketServer::framesIn(server.visits().back().after);
+            return !frames.empty() && frames.back().opcode == 8;
+        }));
+        return frames;
+    }
+
+    void onOpen(WebSocket* socket) override {
+        m_events.push_back("open");
+        socket->send("ticket");
+    }
+    void onClose(WebSocket*) override { m_events.push_back("close"); }
+    void onError(WebSocket*, const std::string&) override { m_events.push_back("error"); }
+    void onMessage(WebSocket*, const std::string& text) override { m_events.push_back(text); }
+
+    std::optional<WebSocket> m_socket;
+    std::vector<std::string> m_events;
+};
+
+TEST_F(RawSocket, EveryHandshakeSendsAFreshRandomKey) {
+    RawSocketServer server;
+    std::set<std::string> keys;
+    for (int i = 0; i < 32; ++i) {
+        m_socket.emplace(*this, "ws://127.0.0.1:" + std::to_string(server.port()) + "/p/Server");
+        ASSERT_TRUE(test::pumpUntil([&] { return !m_events.empty(); }));
+        EXPECT_THAT(m_events, ElementsAre("open"));
+        m_events.clear();
+        m_socket.reset();
+    }
+    ASSERT_TRUE(test::pumpUntil([&] { return server.visits().size() == 32; }));
+    for (const auto& visit : server.visits()) {
+        const std::string key = RawSocketServer::header(visit.handshake, "Sec-WebSocket-Key").value_or("");
+        // Sixteen bytes in Base64.
+        EXPECT_THAT(key, testing::MatchesRegex("[A-Za-z0-9+/]{21}[AQgw]==")) << key;
+        keys.insert(key);
+    }
+    EXPECT_EQ(keys.size(), 32u);
+}
+
+TEST_F(RawSocket, AWrongOrMissingAcceptFailsTheConnectionBeforeTheTicketGoes) {
+    const std::vector<std::pair<std::string, RawSocketServer::Answer>> answers{
+        {"missing", [](const std::string&) { return RawSocketServer::upgrade(""); }},
+        {"another key's",
+         [](const std::string&) {
+             return RawSocketServer::upgrade(
+                 "Sec-WebSocket-Accept: " + RawSocketServer::acceptFor("dGhlIHNhbXBsZSBub25jZQ==") + "\r\n");
+         }},
+        {"the key itself",
+         [](const std::string& key) { return RawSocketServer::upgrade("Sec-WebSocket-Accept: " + key + "\r\n"); }},
+    };
+    for (const auto& [name, answer] : answers) {
+        RawSocketServer server(RawSocketServer::text("{}"), answer);
+        m_events.clear();
+        m_socket.emplace(*this, "ws://127.0.0.1:" + std::to_string(server.port()) + "/p/Server");
+        ASSERT_TRUE(test::pumpUntil([&] { return !m_events.empty() && m_events.back() == "close"; })) << name;
+        EXPECT_THAT(m_events, ElementsAre("error", "close")) << name;
+        m_socket.reset();
+        test::settle();
+        ASSERT_EQ(server.visits().size(), 1u) << name;
+        for (const auto& frame : RawSocketServer::framesIn(server.visits()[0].after))
+            EXPECT_NE(frame.payload, "ticket") << name;
+    }
+}
+
+TEST_F(RawSocket, HostNamesThePortOfTheAddressUnlessItIs80) {
+    RawSocketServer server;
+    const std::string local = "127.0.0.1:" + std::to_string(server.port());
+    net::reroute("battle.test", {"127.0.0.1", server.port()});
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"ws://" + local + "/p/Server", local},
+        {"ws://battle.test:9000/p/Server", "battle.test:9000"},
+        {"ws://battle.test/p/Server", "battle.test"},
+        {"ws://battle.test:80/p/Server", "battle.test"},
+    };
+    for (const auto& [url, host] : cases) {
+        m_events.clear();
+        m_socket.emplace(*this, url);
+        ASSERT_TRUE(test::pumpUntil([&] { return !m_events.empty(); })) << url;
+        m_socket.reset();
+    }
+    ASSERT_TRUE(test::pumpUntil([&] { return server.visits().size() == cases.size(); }));
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(RawSocketServer::header(server.visits()[i].handshake, "Host"), cases[i].second) << cases[i].first;
+}
+
+TEST_F(RawSocket, WhatNoServerMaySendFailsTheConnection) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"a masked frame", RawSocketServer::frame(0x81, "masked", true)},
+        {"RSV1", RawSocketServer::frame(0xC1, "compressed?")},
+        {"RSV2", RawSocketServer::frame(0xA1, "rsv2")},
+        {"RSV3", RawSocketServer::frame(0x91, "rsv3")},
+        {"a reserved data opcode", RawSocketServer::frame(0x83, "three")},
+        {"a reserved control opcode", RawSocketServer::frame(0x8B, "eleven")},
+        {"Close 1005", RawSocketServer::closing(1005)},
+        {"Close 1006", RawSocketServer::closing(1006)},
+        {"Close 999", RawSocketServer::closing(999)},
+        {"Close 1016", RawSocketServer::closing(1016)},
+        {"a Close of one byte", RawSocketServer::frame(0x88, "\x03")},
+    };
+    for (const auto& [name, bad] : cases) {
+        m_events.clear();
+        const auto answer = exchange(bad + RawSocketServer::text("{}"), 3);
+        EXPECT_THAT(m_events, ElementsAre("open", "error", "close")) << name;
+        ASSERT_FALSE(answer.empty()) << name;
+        EXPECT_EQ(answer.back().payload.substr(0, 2), "\x03\xea") << name;  // protocol error
+    }
+}
+
+// After a fault of the server's the stream still waits for it to hang up; the virtual clock waits for none of that.
+TEST_F(RawSocket, AFailedStreamHoldsUpNoCatchingUp) {
+    RawSocketServer server(RawSocketServer::frame(0x81, "masked", true), RawSocketServer::properAnswer, false);
+    m_socket.emplace(*this, "ws://127.0.0.1:" + std::to_string(server.port()) + "/p/Server");
+    ASSERT_TRUE(test::pumpUntil([&] {
+        return !server.visits().empty() && !RawSocketServer::framesIn(server.visits()[0].after).empty() &&
+               RawSocketServer::framesIn(server.visits()[0].after).back().opcode == 8;
+    }));
+    WebSocket::catchUpAll();
+    EXPECT_TRUE(mainThread::awaitIdle(std::chrono::seconds(5)));
+}
+
+TEST_F(RawSocket, ABinaryMessageIsNoGameMessage) {
+    RawSocketServer server(RawSocketServer::frame(0x82, "{\"flag\": 5001}") + RawSocketServer::text("text"));
+    m_socket.emplace(*this, "ws://127.0.0.1:" + std::to_string(server.port()) + "/p/Server");
+    ASSERT_TRUE(test::pumpUntil([&] { return m_events.size() >= 2; }));
+    test::settle();
+    EXPECT_THAT(m_events, ElementsAre("open", "text"));
+    EXPECT_EQ(m_socket->getReadyState(), WebSocket::State::Open);
+}
+
+TEST_F(RawSocket, AnswersACloseWithItsCodeOrWithNone) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {RawSocketServer::closing(1000), "\x03\xe8"},
+        {RawSocketServer::closing(4000, "bye"), "\x0f\xa0"},
+        {RawSocketServer::frame(0x88, ""), ""},
+    };
+    for (const auto& [close, answer] : cases) {
+        m_events.clear();
+        const auto frames = exchange(close, 2);
+        EXPECT_THAT(m_events, ElementsAre("open", "close"));
+        ASSERT_FALSE(frames.empty());
+        EXPECT_EQ(frames.back().payload, answer);
     }
 }
 

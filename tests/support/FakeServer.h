@@ -1,16 +1,29 @@
 #pragma once
 
-#include <civetweb.h>
-
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace orbit::test {
 
 /// A web server on a free loopback port that says what it is told to and remembers what it heard. A path that it has
-/// no answer for gives 404; one that ends in "/Server" is a WebSocket. Link `civetweb` to use it.
+/// no answer for gives 404; one that ends in "/Server" is a WebSocket. Link `beast` to use it.
 class FakeServer {
 public:
     struct Answer {
@@ -26,7 +39,7 @@ public:
         std::map<std::string, std::string> headers;
     };
 
-    /// It is never stopped, because that takes seconds.
+    /// It is never stopped: tests come and go, and it serves them all.
     static FakeServer& get() {
         static auto* const instance = new FakeServer;
         return *instance;
@@ -46,20 +59,47 @@ public:
     std::vector<std::string> messages() const { return locked(m_messages); }
     std::vector<std::string> closes() const { return locked(m_closes); }
     /// Both go to the newest socket. A Close's body is a status code in two bytes and a reason, or nothing.
-    void push(const std::string& text) { write(MG_WEBSOCKET_OPCODE_TEXT, text); }
-    void hangUp(const std::string& body = "") { write(MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, body); }
+    void push(const std::string& text) { write({.text = text}); }
+    void hangUp(const std::string& body = "") { write({.text = body, .close = true}); }
 
 private:
+    using Stream = boost::beast::tcp_stream;
+    using Error = boost::beast::error_code;
+    using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
+
+    struct Outgoing {
+        std::string text;
+        bool close = false;
+    };
+
+    struct Exchange {
+        explicit Exchange(boost::asio::ip::tcp::socket socket) : stream(std::move(socket)) {
+            parser.header_limit(1 << 20);
+            parser.body_limit(1 << 28);
+        }
+        Stream stream;
+        boost::beast::flat_buffer buffer;
+        Parser parser;
+        std::string reply;
+    };
+
+    struct Socket {
+        explicit Socket(Stream stream) : stream(std::move(stream)) {}
+        boost::beast::websocket::stream<Stream> stream;
+        boost::beast::flat_buffer buffer;
+        std::deque<Outgoing> outgoing;
+        Outgoing written;
+        bool writing = false;
+        bool closeHeard = false;
+    };
+
     FakeServer() {
-        mg_init_library(0);
-        const char* options[] = {"listening_ports", "127.0.0.1:0", "num_threads", "16", nullptr};
-        const mg_callbacks none{};
-        mg_context* context = mg_start(&none, nullptr, options);
-        mg_set_request_handler(context, "/", onRequest, this);
-        mg_set_websocket_handler(context, "**/Server$", nullptr, onReady, onFrame, onClose, this);
-        mg_server_port bound{};
-        mg_get_server_ports(context, 1, &bound);
-        m_port = bound.port;
+        m_acceptor.open(boost::asio::ip::tcp::v4());
+        m_acceptor.bind({boost::asio::ip::make_address("127.0.0.1"), 0});
+        m_acceptor.listen();
+        m_port = m_acceptor.local_endpoint().port();
+        acceptNext();
+        std::thread([this] { m_io.run(); }).detach();
     }
 
     template <class T>
@@ -68,61 +108,150 @@ private:
         return member;
     }
 
-    void write(int opcode, const std::string& payload) {
+    void acceptNext() {
+        m_acceptor.async_accept([this](Error error, boost::asio::ip::tcp::socket socket) {
+            if (!error) readHead(std::make_shared<Exchange>(std::move(socket)));
+            acceptNext();
+        });
+    }
+
+    // A client that waits to hear that it may send its body is told so, as any server would.
+    void readHead(const std::shared_ptr<Exchange>& exchange) {
+        boost::beast::http::async_read_header(
+            exchange->stream, exchange->buffer, exchange->parser, [this, exchange](Error error, size_t) {
+                if (error) return;
+                const auto& head = exchange->parser.get();
+                if (!boost::beast::iequals(head[boost::beast::http::field::expect], "100-continue"))
+                    return readBody(exchange);
+                exchange->reply = "HTTP/1.1 100 Continue\r\n\r\n";
+                boost::asio::async_write(exchange->stream, boost::asio::buffer(exchange->reply),
+                                         [this, exchange](Error error, size_t) {
+                                             if (!error) readBody(exchange);
+                                         });
+            });
+    }
+
+    void readBody(const std::shared_ptr<Exchange>& exchange) {
+        boost::beast::http::async_read(exchange->stream, exchange->buffer, exchange->parser,
+                                       [this, exchange](Error error, size_t) {
+                                           if (!error) serve(exchange);
+                                       });
+    }
+
+    void serve(const std::shared_ptr<Exchange>& exchange) {
+        auto& message = exchange->parser.get();
+        const std::string target(message.target());
+        const std::string path = target.substr(0, target.find('?'));
+        if (boost::beast::websocket::is_upgrade(message) && path.ends_with("/Server")) {
+            auto socket = std::make_shared<Socket>(std::move(exchange->stream));
+            socket->stream.async_accept(message, [this, socket, exchange](Error error) {
+                if (error) return;
+                {
+                    const std::lock_guard lock(m_mutex);
+                    m_socket = socket;
+                    ++m_sockets;
+                }
+                read(socket);
+            });
+            return;
+        }
+
         const std::lock_guard lock(m_mutex);
-        if (m_socket) mg_websocket_write(m_socket, opcode, payload.data(), payload.size());
+        Request& request = m_requests.emplace_back();
+        for (const auto& field : message) request.headers[std::string(field.name_string())] = field.value();
+        request.line = std::string(message.method_string()) + " " + request.headers["Host"] + path;
+        request.body = message.body();
+        const auto found = m_answers.find(path);
+        const Answer answer = found == m_answers.end() ? Answer{"no such page", 404} : found->second;
+        exchange->reply =
+            "HTTP/1.1 " + std::to_string(answer.status) + " Status\r\nConnection: close\r\nContent-Length: " +
+            std::to_string(answer.body.size() + answer.missingBytes) + "\r\n" + answer.headers + "\r\n" + answer.body;
+        boost::asio::async_write(
+            exchange->stream, boost::asio::buffer(exchange->reply), [this, exchange](Error, size_t) {
+                Error ignored;
+                exchange->stream.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+                drain(exchange);
+            });
     }
 
-    static Request readRequest(mg_connection* link) {
-        const mg_request_info& info = *mg_get_request_info(link);
-        Request request;
-        for (int i = 0; i < info.num_headers; ++i)
-            request.headers[info.http_headers[i].name] = info.http_headers[i].value;
-        request.line = std::string(info.request_method) + " " + request.headers["Host"] + info.local_uri;
-        request.body.resize(std::max(info.content_length, 0LL));
-        mg_read(link, request.body.data(), request.body.size());
-        return request;
+    // Hangs up only once the client has, so that nothing it still sends can cut the answer short.
+    void drain(const std::shared_ptr<Exchange>& exchange) {
+        exchange->stream.async_read_some(exchange->buffer.prepare(1 << 16), [this, exchange](Error error, size_t) {
+            exchange->buffer.clear();
+            if (!error) drain(exchange);
+        });
     }
 
-    static int onRequest(mg_connection* link, void* server) {
-        auto& self = *static_cast<FakeServer*>(server);
-        const std::lock_guard lock(self.m_mutex);
-        self.m_requests.push_back(readRequest(link));
-        const auto found = self.m_answers.find(mg_get_request_info(link)->local_uri);
-        const Answer answer = found == self.m_answers.end() ? Answer{"no such page", 404} : found->second;
-        mg_printf(link, "HTTP/1.1 %d Status\r\nConnection: close\r\nContent-Length: %zu\r\n%s\r\n", answer.status,
-                  answer.body.size() + answer.missingBytes, answer.headers.c_str());
-        mg_write(link, answer.body.data(), answer.body.size());
-        return answer.status;
+    void read(const std::shared_ptr<Socket>& socket) {
+        socket->stream.async_read(socket->buffer, [this, socket](Error error, size_t) {
+            if (error) {
+                if (error == boost::beast::websocket::error::closed) heardClose(*socket);
+                return forget(socket);
+            }
+            if (socket->stream.got_text()) {
+                const std::lock_guard lock(m_mutex);
+                m_messages.push_back(boost::beast::buffers_to_string(socket->buffer.data()));
+            }
+            socket->buffer.clear();
+            read(socket);
+        });
     }
 
-    static void onReady(mg_connection* link, void* server) {
-        auto& self = *static_cast<FakeServer*>(server);
-        const std::lock_guard lock(self.m_mutex);
-        self.m_socket = link;
-        ++self.m_sockets;
+    void heardClose(Socket& socket) {
+        if (std::exchange(socket.closeHeard, true)) return;
+        const auto& reason = socket.stream.reason();
+        std::string body;
+        if (reason.code != boost::beast::websocket::close_code::none)
+            body = {static_cast<char>(reason.code >> 8), static_cast<char>(reason.code & 0xFF)};
+        const std::lock_guard lock(m_mutex);
+        m_closes.push_back(body + std::string(reason.reason));
     }
 
-    static int onFrame(mg_connection*, int bits, char* payload, size_t size, void* server) {
-        auto& self = *static_cast<FakeServer*>(server);
-        const std::lock_guard lock(self.m_mutex);
-        const int opcode = bits & 0x0F;
-        if (opcode == MG_WEBSOCKET_OPCODE_TEXT) self.m_messages.emplace_back(payload, size);
-        if (opcode == MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE) self.m_closes.emplace_back(payload, size);
-        return opcode == MG_WEBSOCKET_OPCODE_TEXT;
+    void forget(const std::shared_ptr<Socket>& socket) {
+        const std::lock_guard lock(m_mutex);
+        if (m_socket == socket) m_socket = nullptr;
     }
 
-    static void onClose(const mg_connection* link, void* server) {
-        auto& self = *static_cast<FakeServer*>(server);
-        const std::lock_guard lock(self.m_mutex);
-        if (self.m_socket == link) self.m_socket = nullptr;
+    void write(Outgoing outgoing) {
+        const std::lock_guard lock(m_mutex);
+        if (!m_socket) return;
+        boost::asio::post(m_io, [this, socket = m_socket, outgoing = std::move(outgoing)] {
+            socket->outgoing.push_back(outgoing);
+            writeNext(socket);
+        });
     }
 
+    // The stream takes one write at a time, and nothing after its Close.
+    void writeNext(const std::shared_ptr<Socket>& socket) {
+        if (socket->writing || socket->outgoing.empty()) return;
+        socket->writing = true;
+        socket->written = std::move(socket->outgoing.front());
+        socket->outgoing.pop_front();
+        const std::string& body = socket->written.text;
+        if (socket->written.close) {
+            boost::beast::websocket::close_reason reason;
+            if (body.size() >= 2) {
+                reason.code = static_cast<std::uint8_t>(body[0]) << 8 | static_cast<std::uint8_t>(body[1]);
+                reason.reason = body.substr(2);
+            }
+            socket->stream.async_close(reason, [this, socket](Error error) {
+                if (!error) heardClose(*socket);
+            });
+            return;
+        }
+        socket->stream.async_write(boost::asio::buffer(body), [this, socket](Error error, size_t) {
+            socket->writing = false;
+            if (!error) writeNext(socket);
+        });
+    }
+
+    boost::asio::io_context m_io;
+    boost::asio::ip::tcp::acceptor m_acceptor{m_io};
     mutable std::mutex m_mutex;
     int m_port = 0;
     std::map<std::string, Answer> m_answers;
     std::vector<Request> m_requests;
-    mg_connection* m_socket = nullptr;
+    std::shared_ptr<Socket> m_socket;
     int m_sockets = 0;
     std::vector<std::string> m_messages;
     std::vector<std::string> m_closes;
