@@ -15,8 +15,7 @@ namespace {
 
 constexpr auto kWatchInterval = std::chrono::milliseconds(100);
 
-/// Lets one thread at a time at the game, and none once it is closed. The web server's threads may outlive the
-/// Server, so they share this and own nothing else.
+/// Lets one thread at a time at the game, and none once it is closed.
 class Gate {
 public:
     explicit Gate(const Options& options) : m_game(std::make_unique<Game>(options)) {}

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <deque>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -109,18 +110,20 @@ private:
 };
 
 /// An open WebSocket. Frames go out one at a time from a queue of their own, so that a peer that reads slowly holds
-/// up nobody but itself; one that falls far behind is hung up on. Its handlers run one at a time, in order, and the
-/// next message is read once the last one is heard.
+/// up nobody but itself; one that falls far behind is hung up on. Its handlers run one at a time and in order, on one
+/// handler thread at a time, while the reading goes on a little ahead of them.
 class Peer final : public Socket, public std::enable_shared_from_this<Peer> {
 public:
     /// What the system may hold for a peer that does not read; left to itself, it lets that grow to megabytes.
     static constexpr int kSystemBuffer = 64 * 1024;
     /// Frames that may wait for a peer beyond that; a real player's never come near.
     static constexpr std::size_t kMostWaiting = 256;
+    /// Messages read ahead of the handlers; the reading waits while this many are unheard.
+    static constexpr std::size_t kMostUnheard = 64;
 
     /// Holds one of the places for sockets, which it has taken, until it is gone.
     Peer(Site& site, beast::tcp_stream stream)
-        : m_site(site), m_socket(std::move(stream)), m_turns(site.handlers.get_executor()) {}
+        : m_site(site), m_socket(std::move(stream)), m_network(m_socket.get_executor()) {}
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
     ~Peer() { --m_site.openSockets; }
@@ -153,7 +156,14 @@ private:
 
     void opened() {
         m_opened = true;
-        asio::post(m_turns, [self = shared_from_this()] { self->m_site.socketRoute.onOpen(*self); });
+        {
+            const std::lock_guard lock(m_mutex);
+            m_handling = true;
+        }
+        asio::post(m_site.handlers, [self = shared_from_this()] {
+            self->m_site.socketRoute.onOpen(*self);
+            self->handle();
+        });
         read();
     }
 
@@ -169,28 +179,54 @@ private:
             m_incoming.clear();
             return read();
         }
-        std::string text = beast::buffers_to_string(m_incoming.data());
+        bool full = false, idle = false;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_inbox.push_back(beast::buffers_to_string(m_incoming.data()));
+            full = m_paused = m_inbox.size() >= kMostUnheard;
+            idle = !std::exchange(m_handling, true);
+        }
         m_incoming.clear();
-        asio::post(m_turns, [self = shared_from_this(), text = std::move(text)] {
-            if (self->m_hearing) {
+        if (idle) asio::post(m_site.handlers, [self = shared_from_this()] { self->handle(); });
+        if (!full) read();
+    }
+
+    void ended() {
+        if (!m_closing) hangUp();
+        bool idle = false;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_ended = true;
+            idle = !std::exchange(m_handling, true);
+        }
+        if (idle) asio::post(m_site.handlers, [self = shared_from_this()] { self->handle(); });
+    }
+
+    /// On a handler thread, never on two at once: hears what has come, and says goodbye once the socket has ended.
+    void handle() {
+        std::unique_lock lock(m_mutex);
+        while (!m_inbox.empty()) {
+            const std::string text = std::move(m_inbox.front());
+            m_inbox.pop_front();
+            if (std::exchange(m_paused, false)) asio::post(m_network, [self = shared_from_this()] { self->read(); });
+            lock.unlock();
+            if (m_hearing) {
                 try {
-                    self->m_site.socketRoute.onMessage(*self, text);
+                    m_site.socketRoute.onMessage(*this, text);
                 } catch (const std::exception& fault) {
                     logFault(fault);
                 }
             }
-            asio::post(self->m_socket.get_executor(), [self] { self->read(); });
-        });
-    }
-
-    void ended() {
-        m_hearing = false;
-        if (!m_closing) hangUp();
-        asio::post(m_turns, [self = shared_from_this()] { self->m_site.socketRoute.onClose(*self); });
+            lock.lock();
+        }
+        m_handling = false;
+        const bool ended = m_ended;
+        lock.unlock();
+        if (ended) m_site.socketRoute.onClose(*this);
     }
 
     void enqueue(std::string text, bool closing) {
-        asio::post(m_socket.get_executor(), [self = shared_from_this(), text = std::move(text), closing]() mutable {
+        asio::post(m_network, [self = shared_from_this(), text = std::move(text), closing]() mutable {
             if (!self->m_opened || self->m_closing) return;
             if (self->m_outbox.size() >= kMostWaiting) return self->hangUp();
             self->m_closing = closing;
@@ -213,21 +249,28 @@ private:
         });
     }
 
-    /// The reading then fails, and the socket ends.
+    /// The reading then fails, and the socket ends. The first frame may still be in the writing, which then fails.
     void hangUp() {
         m_closing = true;
-        m_outbox.clear();
+        if (!m_outbox.empty()) m_outbox.erase(std::next(m_outbox.begin()), m_outbox.end());
         beast::get_lowest_layer(m_socket).close();
     }
 
     Site& m_site;
     websocket::stream<beast::tcp_stream> m_socket;
-    /// Where the handlers run.
-    asio::strand<asio::thread_pool::executor_type> m_turns;
+    /// The strand of the socket, for the handlers to post to.
+    const asio::any_io_executor m_network;
     http::request<http::string_body> m_request;
     beast::flat_buffer m_incoming;
-    /// Whether messages still go to the route; the only member that other threads touch.
+    /// Whether messages still go to the route.
     std::atomic<bool> m_hearing = true;
+    /// Guards what the network's strand and the handlers share.
+    std::mutex m_mutex;
+    std::deque<std::string> m_inbox;
+    /// Whether a handler thread has the socket, and whether the reading waits for it.
+    bool m_handling = false;
+    bool m_paused = false;
+    bool m_ended = false;
     bool m_opened = false;
     bool m_closing = false;
     std::deque<Frame> m_outbox;
@@ -237,10 +280,10 @@ private:
 class Exchange : public std::enable_shared_from_this<Exchange> {
 public:
     Exchange(Site& site, tcp::socket socket)
-        : m_site(site), m_stream(std::move(socket)), m_bodyPatience(m_stream.get_executor()) {}
+        : m_site(site), m_stream(std::move(socket)), m_network(m_stream.get_executor()), m_bodyPatience(m_network) {}
 
     void start() {
-        asio::dispatch(m_stream.get_executor(), [self = shared_from_this()] { self->readHead(); });
+        asio::dispatch(m_network, [self = shared_from_this()] { self->readHead(); });
     }
 
 private:
@@ -278,14 +321,30 @@ private:
         // The stream's own timer would close it, and leave no way to answer.
         m_stream.expires_never();
         m_bodyPatience.expires_after(kPatience);
-        m_bodyPatience.async_wait([self = shared_from_this()](error_code stopped) {
-            if (!stopped) self->m_stream.cancel();
+        m_bodyPatience.async_wait([self = shared_from_this()](error_code) {
+            if (!self->m_bodyCame) self->m_stream.cancel();
         });
-        http::async_read(m_stream, m_buffer, m_parser, [self = shared_from_this()](error_code fault, std::size_t) {
-            self->m_bodyPatience.cancel();
-            if (fault) return self->failed(fault);
-            self->onBody();
-        });
+        if (beast::iequals(m_parser.get()[http::field::expect], "100-continue") && !m_parser.is_done()) {
+            // Or else the peer waits a while before it sends what it has.
+            const auto goOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
+            return http::async_write(m_stream, *goOn, [self = shared_from_this(), goOn](error_code fault, std::size_t) {
+                if (fault) return self->bodyEnded(fault);
+                self->readBody();
+            });
+        }
+        readBody();
+    }
+
+    void readBody() {
+        http::async_read(m_stream, m_buffer, m_parser,
+                         [self = shared_from_this()](error_code fault, std::size_t) { self->bodyEnded(fault); });
+    }
+
+    void bodyEnded(error_code fault) {
+        m_bodyCame = true;
+        m_bodyPatience.cancel();
+        if (fault) return failed(fault);
+        onBody();
     }
 
     /// A peer that is gone, or silent before its head, is hung up on; any other fault is the request's.
@@ -320,7 +379,7 @@ private:
             }
             request = {};
             self->m_largeBody.reset();
-            asio::post(self->m_stream.get_executor(),
+            asio::post(self->m_network,
                        [self, response = std::move(response)]() mutable { self->answer(std::move(response)); });
         });
     }
@@ -380,7 +439,10 @@ private:
 
     Site& m_site;
     beast::tcp_stream m_stream;
+    const asio::any_io_executor m_network;
     asio::steady_timer m_bodyPatience;
+    /// Or failed to; from then on the stream is another thread's while the handler runs.
+    bool m_bodyCame = false;
     beast::flat_buffer m_buffer;
     http::request_parser<http::string_body> m_parser;
     std::string m_path;

@@ -102,6 +102,16 @@ TEST_F(Web, ALengthIsOnePlainNumber) {
     }
 }
 
+TEST_F(Web, APeerThatWaitsToBeAskedForTheBodyIsAsked) {
+    Connection connection(running->port());
+    connection.write(
+        "POST /ORBITUNE/Ping HTTP/1.1\r\nHost: game.test\r\nExpect: 100-continue\r\n"
+        "Content-Length: 9\r\n\r\n");
+    EXPECT_EQ(connection.readHead(), "HTTP/1.1 100 Continue\r\n\r\n");
+    connection.write("msg=null\n");
+    EXPECT_EQ(answerOn(connection).status, 200);
+}
+
 TEST_F(Web, ASlowCrowdHoldsUpNobody) {
     Client ann = guest("Ann");
     const std::string head =
