@@ -36,7 +36,7 @@ using namespace std::chrono_literals;
 /// The threads that wait for the network; none of them ever waits for anything else.
 constexpr int kNetworkThreads = 4;
 /// The threads that run the handlers, which may wait for the game.
-constexpr int kHandlerThreads = 8;
+constexpr int kHandlerThreads = 16;
 constexpr int kMostSockets = 32;
 /// Bodies larger than kLargestBody that are read at a time; each may take a route's whole limit of memory.
 constexpr int kMostLargeBodies = 4;
