@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -15,25 +16,56 @@ namespace {
 
 constexpr auto kWatchInterval = std::chrono::milliseconds(100);
 
-/// Lets one thread at a time at the game, and none once it is closed. The web server's threads may outlive the
-/// Server, so they share this and own nothing else.
+/// Lets one thread at a time at the game, in the order in which they came, and none once it is closed. A plain lock
+/// would let a thread that has just left come straight back in ahead of those that wait.
 class Gate {
 public:
     explicit Gate(const Options& options) : m_game(std::make_unique<Game>(options)) {}
 
     template <class Visitor>
     void visit(Visitor&& visitor) {
-        const std::lock_guard lock(m_mutex);
+        const Turn turn(*this);
         if (m_game) visitor(*m_game);
     }
 
     void close() {
-        const std::lock_guard lock(m_mutex);
+        const Turn turn(*this);
         m_game.reset();
     }
 
 private:
+    /// Hands the game from one thread to the next that waits, which alone is woken.
+    class Turn {
+    public:
+        explicit Turn(Gate& gate) : m_gate(gate) {
+            std::unique_lock lock(m_gate.m_mutex);
+            if (!std::exchange(m_gate.m_taken, true)) return;
+            m_gate.m_waiting.push_back(this);
+            m_admitted.wait(lock, [this] { return m_mine; });
+        }
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+        ~Turn() {
+            const std::lock_guard lock(m_gate.m_mutex);
+            if (m_gate.m_waiting.empty()) {
+                m_gate.m_taken = false;
+                return;
+            }
+            Turn& next = *m_gate.m_waiting.front();
+            m_gate.m_waiting.pop_front();
+            next.m_mine = true;
+            next.m_admitted.notify_one();
+        }
+
+    private:
+        Gate& m_gate;
+        std::condition_variable m_admitted;
+        bool m_mine = false;
+    };
+
     std::mutex m_mutex;
+    bool m_taken = false;
+    std::deque<Turn*> m_waiting;
     std::unique_ptr<Game> m_game;
 };
 

@@ -51,7 +51,7 @@ class Server {
 public:
     /// Listens from the moment it returns. Throws std::runtime_error when content, database or port cannot be had.
     explicit Server(const Options& options);
-    /// Closes the database and the port at once. Sockets that peers still hold wind down in the background.
+    /// Closes the database and the port, once the commands that run have returned, and hangs up on every socket.
     ~Server();
 
     Server(const Server&) = delete;

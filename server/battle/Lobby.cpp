@@ -57,7 +57,8 @@ void Lobby::withdraw(int player) {
     } else {
         seat->stage = Stage::Left;
     }
-    // A battle that goes on must not talk into the player's next play.
+    // A battle that goes on must not talk into the player's next play. The socket may yet present a new ticket.
+    if (seat->socket) greet(*seat->socket);
     seat->socket = nullptr;
 }
 
@@ -112,6 +113,8 @@ void Lobby::present(Socket& socket, const std::string& ticket) {
         send(socket, Flag::Refused);
         return socket.close();
     }
+    // The newest socket holds the seat; the game has given up the one before.
+    if (seat->socket) seat->socket->close();
     seat->socket = &socket;
     seat->lastSign = Clock::now();
     seat->tell(Flag::Accepted);

@@ -17,8 +17,8 @@ public:
 
     /// Gives the player a new seat and returns its ticket.
     std::string admit(const Player& player, const Chart& chart);
-    /// Takes the player out of the search or the battle, but leaves the socket open: the game would reopen a closed
-    /// one, be refused, and break off whatever it is doing now.
+    /// Takes the player out of the search or the battle, but leaves the socket open for as long as a new one has to
+    /// present a ticket: the game would reopen a closed one at once, be refused, and break off whatever it is doing.
     void withdraw(int player);
     /// Takes the player's seat away and closes its socket, as the game expects after a cancel or a result.
     void dismiss(int player);

@@ -41,6 +41,9 @@ std::string formField(std::string_view form, const char* name);
 
 /// With every byte escaped but the unreserved ones of RFC 3986.
 std::string percentEncoded(std::string_view text);
+/// With each "%" and two hex digits made the byte that they spell, and a "+" made a space in a form; any other "%" is
+/// kept as it is.
+std::string percentDecoded(std::string_view text, bool form = false);
 
 struct Response {
     static Response failure(Status status) { return {.status = status}; }

@@ -1,379 +1,500 @@
 #include "server/web/WebServer.h"
 
-#include <arpa/inet.h>
-#include <civetweb.h>
-#include <netdb.h>
-#include <unistd.h>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <condition_variable>
 #include <deque>
-#include <filesystem>
-#include <future>
+#include <limits>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <thread>
-#include <variant>
 
 #include "server/support/Log.h"
 
 namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using beast::error_code;
+using namespace std::chrono_literals;
+
+/// The threads that wait for the network; none of them ever waits for anything else.
+constexpr int kNetworkThreads = 4;
+/// The threads that run the handlers, which may wait for the game.
+constexpr int kHandlerThreads = 16;
+constexpr int kMostSockets = 32;
+/// Bodies larger than kLargestBody that are read at a time; each may take a route's whole limit of memory.
+constexpr int kMostLargeBodies = 4;
+/// How long a request's head may take to come after the connection, and its body after its head.
+constexpr auto kPatience = 3s;
+/// For an answer to be taken up; a download may be large.
+constexpr auto kSendingPatience = 60s;
+/// How long the rest of a refused request is read and thrown away, so that the peer hears the answer before the
+/// hang-up rather than a reset that may destroy it.
+constexpr auto kLinger = 2s;
+constexpr std::uint32_t kLargestHead = 16 * 1024;
+constexpr auto kAcceptRetry = 100ms;
+
+}  // namespace
 
 struct WebServer::Site {
+    Site(std::vector<Route> routes, SocketRoute socketRoute)
+        : routes(std::move(routes)), socketRoute(std::move(socketRoute)) {}
+
     std::vector<Route> routes;
     SocketRoute socketRoute;
     std::atomic<int> openSockets = 0;
+    std::atomic<int> largeBodies = 0;
+    // What waits in the network's queue or the handlers' may hold the counts above, and is destroyed with it.
+    asio::io_context network{kNetworkThreads};
+    asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(network);
+    tcp::acceptor acceptor{network};
+    asio::steady_timer acceptRetry{network};
+    asio::thread_pool handlers{kHandlerThreads};
+    std::vector<std::thread> threads;
 };
 
 namespace {
 
 using Site = WebServer::Site;
 
-/// Every open socket keeps a thread to itself; the rest are for requests.
-constexpr int kThreads = 40;
-constexpr int kMostSockets = 32;
-constexpr int kOpcodeMask = 0x0f;
-constexpr int kStopKnocks = 25;
-constexpr auto kKnockInterval = std::chrono::milliseconds(2);
-/// How long a request's body may take to come after its head.
-constexpr auto kBodyPatience = std::chrono::seconds(3);
-
-std::string orEmpty(const char* text) { return text ? text : ""; }
-
-/// Decoded here rather than by civetweb, which would end the path at an encoded zero byte and so hide it.
-std::string decodedPath(const std::string& path) {
-    std::string decoded(path.size() + 1, '\0');
-    decoded.resize(std::max(
-        mg_url_decode(path.data(), static_cast<int>(path.size()), decoded.data(), static_cast<int>(decoded.size()), 0),
-        0));
-    return decoded;
+std::string_view typeOf(const std::filesystem::path& file) {
+    static constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
+        {".ogg", "audio/ogg"},   {".mp3", "audio/mpeg"},        {".png", "image/png"},  {".jpg", "image/jpeg"},
+        {".jpeg", "image/jpeg"}, {".json", "application/json"}, {".txt", "text/plain"}, {".html", "text/html"},
+    };
+    const std::string extension = file.extension().string();
+    const auto known = std::ranges::find_if(kTypes, [&](const auto& type) { return type.first == extension; });
+    return known == std::end(kTypes) ? "application/octet-stream" : known->second;
 }
 
-/// Two lengths leave it open where the body ends; whatever reads the other one sees a different request.
-bool announcesOneLength(const mg_request_info& info) {
-    const std::span headers(info.http_headers, static_cast<std::size_t>(info.num_headers));
-    return std::ranges::count_if(
-               headers, [](const mg_header& header) { return mg_strcasecmp(header.name, "Content-Length") == 0; }) <= 1;
+/// Whether the key is 16 bytes in Base64, as RFC 6455 asks.
+bool isSocketKey(std::string_view key) {
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    return key.size() == 24 && key.ends_with("==") &&
+           key.substr(0, 22).find_first_not_of(kAlphabet) == std::string_view::npos;
 }
 
-int socketOf(const mg_connection* connection);
-
-/// Ends the reading of a request's body once its patience is over, so that a read which would wait for all that it
-/// asks for hears the end of the stream instead.
-class BodyWatch {
+/// Holds one of the places for a large body while it is read and heard.
+class LargeBodyPlace {
 public:
-    explicit BodyWatch(const mg_connection* connection)
-        : m_watch([this, connection] {
-              std::unique_lock lock(m_mutex);
-              if (!m_read.wait_for(lock, kBodyPatience, [this] { return m_done; })) {
-                  shutdown(socketOf(connection), SHUT_RD);
-              }
-          }) {}
-    BodyWatch(const BodyWatch&) = delete;
-    BodyWatch& operator=(const BodyWatch&) = delete;
-    ~BodyWatch() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_done = true;
-        }
-        m_read.notify_one();
+    explicit LargeBodyPlace(std::atomic<int>& taken) : m_taken(taken) {}
+    LargeBodyPlace(const LargeBodyPlace&) = delete;
+    LargeBodyPlace& operator=(const LargeBodyPlace&) = delete;
+    ~LargeBodyPlace() { --m_taken; }
+
+    /// Null when all are taken.
+    static std::unique_ptr<LargeBodyPlace> take(std::atomic<int>& taken) {
+        if (++taken <= kMostLargeBodies) return std::make_unique<LargeBodyPlace>(taken);
+        --taken;
+        return nullptr;
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_read;
-    bool m_done = false;
-    std::jthread m_watch;  // the last, so that it ends first
+    std::atomic<int>& m_taken;
 };
 
-/// The whole body that the head announces, or the status that turns the request down unheard.
-std::variant<std::string, Status> readBody(mg_connection* connection, std::size_t largest) {
-    const mg_request_info& info = *mg_get_request_info(connection);
-    if (!announcesOneLength(info)) return Status::BadRequest;
-    if (info.content_length <= 0) return std::string();
-    if (static_cast<unsigned long long>(info.content_length) > largest) return Status::TooLarge;
-
-    // A read returns short only when the peer hangs up or stays silent for the request time-out; otherwise it waits
-    // for all that it asks for, however slowly that comes. So a body of ordinary size is asked for a byte at a time,
-    // which costs little, and one that trickles in is dropped soon after its patience. An upload, which would take
-    // seconds that way, is read in one piece under a watch.
-    std::string body(static_cast<std::size_t>(info.content_length), '\0');
-    const bool upload = largest > kLargestBody;
-    const std::size_t step = upload ? body.size() : 1;
-    std::optional<BodyWatch> watch;
-    if (upload) watch.emplace(connection);
-    const auto deadline = std::chrono::steady_clock::now() + kBodyPatience;
-    for (std::size_t arrived = 0; arrived < body.size();) {
-        if (std::chrono::steady_clock::now() > deadline) return Status::BadRequest;
-        const int size = mg_read(connection, body.data() + arrived, std::min(step, body.size() - arrived));
-        if (size <= 0) return Status::BadRequest;
-        arrived += static_cast<std::size_t>(size);
-    }
-    return body;
-}
-
-Response answer(const Site& site, mg_connection* connection) {
-    const mg_request_info& info = *mg_get_request_info(connection);
-    const std::string path = decodedPath(orEmpty(info.local_uri));
-    const auto route = std::ranges::find_if(site.routes, [&](const Route& one) {
-        return (one.method == info.request_method || one.method == Route::kAnyMethod) && path.starts_with(one.prefix);
-    });
-    const bool known = route != site.routes.end();
-    std::variant<std::string, Status> body = readBody(connection, known ? route->largestBody : kLargestBody);
-    if (const Status* refusal = std::get_if<Status>(&body)) {
-        // Or else civetweb would wait for the rest of the body before it hangs up.
-        mg_disable_connection_keep_alive(connection);
-        return Response::failure(*refusal);
-    }
-    if (!known) return Response::failure(Status::NotFound);
-
-    return route->handler({
-        .name = path.substr(route->prefix.size()),
-        .query = orEmpty(info.query_string),
-        .body = std::move(std::get<std::string>(body)),
-        .cookies = orEmpty(mg_get_header(connection, "Cookie")),
-        .language = orEmpty(mg_get_header(connection, "Accept-Language")),
-        .host = orEmpty(mg_get_header(connection, "Host")),
-        .port = info.server_port,
-    });
-}
-
-void write(mg_connection* connection, const Response& response) {
-    if (!response.file.empty()) return mg_send_mime_file(connection, response.file.c_str(), nullptr);
-
-    const int status = static_cast<int>(response.status);
-    std::string text = "HTTP/1.1 " + std::to_string(status) + " " + mg_get_response_code_text(connection, status);
-    text += "\r\nConnection: close\r\nContent-Type: " + response.contentType;
-    text += "\r\nContent-Length: " + std::to_string(response.body.size());
-    for (const auto& [name, value] : response.headers) text += "\r\n" + name + ": " + value;
-    text += "\r\n\r\n" + response.body;
-    mg_write(connection, text.data(), text.size());
-}
-
-int onRequest(mg_connection* connection, void* site) {
-    Response response = Response::failure(Status::Fault);
-    try {
-        response = answer(*static_cast<Site*>(site), connection);
-    } catch (const std::exception& fault) {
-        logFault(fault);
-    }
-    write(connection, response);
-    return static_cast<int>(response.status);
-}
-
-/// The system's socket under a connection, which civetweb keeps to itself: the one whose two ends are the
-/// connection's. -1 when there is none, and then a peer is hung up on only when it next sends a frame.
-int socketOf(const mg_connection* connection) {
-    const mg_request_info& info = *mg_get_request_info(connection);
-    const auto end = [](int socket, int (*name)(int, sockaddr*, socklen_t*)) -> std::pair<std::string, int> {
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        std::array<char, NI_MAXHOST> host{};
-        std::array<char, NI_MAXSERV> port{};
-        if (name(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
-            getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host.data(), host.size(), port.data(), port.size(),
-                        NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
-            return {};
-        }
-        return {host.data(), std::atoi(port.data())};
-    };
-    std::error_code unreadable;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", unreadable)) {
-        const int socket = std::atoi(entry.path().filename().c_str());
-        if (end(socket, getpeername) == std::pair(orEmpty(info.remote_addr), info.remote_port) &&
-            end(socket, getsockname).second == info.server_port) {
-            return socket;
-        }
-    }
-    return -1;
-}
-
-/// Frames go out on a thread of the peer's own, so that a peer that reads slowly holds up nobody but itself, and
-/// nobody writes while holding a lock of the route's. A peer that falls far behind is hung up on.
-class Peer final : public Socket {
+/// An open WebSocket. Frames go out one at a time from a queue of their own, so that a peer that reads slowly holds
+/// up nobody but itself; one that falls far behind is hung up on. Its handlers run one at a time and in order, on one
+/// handler thread at a time, while the reading goes on a little ahead of them.
+class Peer final : public Socket, public std::enable_shared_from_this<Peer> {
 public:
     /// What the system may hold for a peer that does not read; left to itself, it lets that grow to megabytes.
     static constexpr int kSystemBuffer = 64 * 1024;
     /// Frames that may wait for a peer beyond that; a real player's never come near.
     static constexpr std::size_t kMostWaiting = 256;
+    /// Messages read ahead of the handlers; the reading waits while this many are unheard.
+    static constexpr std::size_t kMostUnheard = 64;
 
-    ~Peer() { finish(); }
+    /// Holds one of the places for sockets, which it has taken, until it is gone.
+    Peer(Site& site, beast::tcp_stream stream)
+        : m_site(site), m_socket(std::move(stream)), m_network(m_socket.get_executor()) {}
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+    ~Peer() { --m_site.openSockets; }
 
-    /// On the socket's own thread, once the handshake is done.
-    void start(mg_connection* connection) {
-        m_connection = connection;
-        m_socket = socketOf(connection);
-        setsockopt(m_socket, SOL_SOCKET, SO_SNDBUF, &kSystemBuffer, sizeof kSystemBuffer);
-        m_writer = std::thread(&Peer::deliver, this);
+    void start(http::request<http::string_body> request) {
+        m_request = std::move(request);
+        error_code ignored;
+        beast::get_lowest_layer(m_socket).socket().set_option(asio::socket_base::send_buffer_size(kSystemBuffer),
+                                                              ignored);
+        m_socket.set_option(websocket::stream_base::timeout{
+            .handshake_timeout = kPatience, .idle_timeout = websocket::stream_base::none(), .keep_alive_pings = false});
+        m_socket.read_message_max(kLargestBody);
+        m_socket.async_accept(m_request, [self = shared_from_this()](error_code fault) {
+            if (!fault) self->opened();
+        });
     }
 
-    void send(std::string_view text) override { sendFrame(MG_WEBSOCKET_OPCODE_TEXT, text); }
+    void send(std::string_view text) override { enqueue(std::string(text), false); }
 
-    void close() override { sendFrame(MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, ""); }
-
-    /// Queues the frame and returns at once.
-    void sendFrame(int opcode, std::string_view data) {
-        {
-            const std::lock_guard lock(m_mutex);
-            if (!m_open) return;
-            if (m_outbox.size() >= kMostWaiting) return hangUp();
-            m_outbox.emplace_back(opcode, data);
-            m_open = opcode != MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE;
-        }
-        m_posted.notify_one();
-    }
-
-    bool isOpen() const {
-        const std::lock_guard lock(m_mutex);
-        return m_open;
-    }
-
-    /// Once the socket is no longer read: writes what waits, and returns when nothing more will be written.
-    void finish() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_finished = true;
-        }
-        m_posted.notify_one();
-        if (m_writer.joinable()) m_writer.join();
+    void close() override {
+        m_hearing = false;
+        enqueue({}, true);
     }
 
 private:
-    void deliver() {
-        std::unique_lock lock(m_mutex);
-        while (true) {
-            m_posted.wait(lock, [&] { return !m_outbox.empty() || m_finished; });
-            if (m_outbox.empty()) return;
-            const auto [opcode, data] = std::move(m_outbox.front());
-            m_outbox.pop_front();
-            lock.unlock();
-            const bool written = mg_websocket_write(m_connection, opcode, data.data(), data.size()) > 0;
-            lock.lock();
-            // A peer that has stopped reading costs one time-out, not one for every message.
-            if (!written || opcode == MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE) hangUp();
+    struct Frame {
+        std::string text;
+        bool closing = false;
+    };
+
+    void opened() {
+        m_opened = true;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_handling = true;
         }
+        asio::post(m_site.handlers, [self = shared_from_this()] {
+            self->m_site.socketRoute.onOpen(*self);
+            self->handle();
+        });
+        read();
     }
 
-    /// Ends the reading too, which then hears the end of the stream. The socket stays the connection's until its
-    /// close handler has returned, which waits for the writer.
+    void read() {
+        m_socket.async_read(m_incoming, [self = shared_from_this()](error_code fault, std::size_t) {
+            if (fault) return self->ended();
+            self->hear();
+        });
+    }
+
+    void hear() {
+        if (!m_socket.got_text() || !m_hearing) {
+            m_incoming.clear();
+            return read();
+        }
+        bool full = false, idle = false;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_inbox.push_back(beast::buffers_to_string(m_incoming.data()));
+            full = m_paused = m_inbox.size() >= kMostUnheard;
+            idle = !std::exchange(m_handling, true);
+        }
+        m_incoming.clear();
+        if (idle) asio::post(m_site.handlers, [self = shared_from_this()] { self->handle(); });
+        if (!full) read();
+    }
+
+    void ended() {
+        if (!m_closing) hangUp();
+        bool idle = false;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_ended = true;
+            idle = !std::exchange(m_handling, true);
+        }
+        if (idle) asio::post(m_site.handlers, [self = shared_from_this()] { self->handle(); });
+    }
+
+    /// On a handler thread, never on two at once: hears what has come, and says goodbye once the socket has ended.
+    void handle() {
+        std::unique_lock lock(m_mutex);
+        while (!m_inbox.empty()) {
+            const std::string text = std::move(m_inbox.front());
+            m_inbox.pop_front();
+            if (std::exchange(m_paused, false)) asio::post(m_network, [self = shared_from_this()] { self->read(); });
+            lock.unlock();
+            if (m_hearing) {
+                try {
+                    m_site.socketRoute.onMessage(*this, text);
+                } catch (const std::exception& fault) {
+                    logFault(fault);
+                }
+            }
+            lock.lock();
+        }
+        m_handling = false;
+        const bool ended = m_ended;
+        lock.unlock();
+        if (ended) m_site.socketRoute.onClose(*this);
+    }
+
+    void enqueue(std::string text, bool closing) {
+        asio::post(m_network, [self = shared_from_this(), text = std::move(text), closing]() mutable {
+            if (!self->m_opened || self->m_closing) return;
+            if (self->m_outbox.size() >= kMostWaiting) return self->hangUp();
+            self->m_closing = closing;
+            self->m_outbox.push_back({std::move(text), closing});
+            if (self->m_outbox.size() == 1) self->writeNext();
+        });
+    }
+
+    void writeNext() {
+        const auto self = shared_from_this();
+        if (m_outbox.front().closing) {
+            return m_socket.async_close(websocket::close_code::normal, [self](error_code) { self->hangUp(); });
+        }
+        m_socket.text(true);
+        m_socket.async_write(asio::buffer(m_outbox.front().text), [self](error_code fault, std::size_t) {
+            // A peer that has stopped reading costs one hang-up, not one wait for every message.
+            if (fault) return self->hangUp();
+            self->m_outbox.pop_front();
+            if (!self->m_outbox.empty()) self->writeNext();
+        });
+    }
+
+    /// The reading then fails, and the socket ends. The first frame may still be in the writing, which then fails.
     void hangUp() {
-        m_open = false;
-        m_outbox.clear();
-        if (m_socket >= 0) shutdown(m_socket, SHUT_RDWR);
+        m_closing = true;
+        if (!m_outbox.empty()) m_outbox.erase(std::next(m_outbox.begin()), m_outbox.end());
+        beast::get_lowest_layer(m_socket).close();
     }
 
-    mg_connection* m_connection = nullptr;
-    int m_socket = -1;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_posted;
-    std::deque<std::pair<int, std::string>> m_outbox;
-    bool m_open = true;
-    bool m_finished = false;
-    std::thread m_writer;
+    Site& m_site;
+    websocket::stream<beast::tcp_stream> m_socket;
+    /// The strand of the socket, for the handlers to post to.
+    const asio::any_io_executor m_network;
+    http::request<http::string_body> m_request;
+    beast::flat_buffer m_incoming;
+    /// Whether messages still go to the route.
+    std::atomic<bool> m_hearing = true;
+    /// Guards what the network's strand and the handlers share.
+    std::mutex m_mutex;
+    std::deque<std::string> m_inbox;
+    /// Whether a handler thread has the socket, and whether the reading waits for it.
+    bool m_handling = false;
+    bool m_paused = false;
+    bool m_ended = false;
+    bool m_opened = false;
+    bool m_closing = false;
+    std::deque<Frame> m_outbox;
 };
 
-/// Counts the socket in the same step as it checks the limit, so that sockets opened at once cannot slip past it
-/// together. A socket that it lets in has a peer from here on, and is counted until the peer is gone.
-int refusesSocket(const mg_connection* connection, void* site) {
-    std::atomic<int>& open = static_cast<Site*>(site)->openSockets;
-    for (int count = open; count < kMostSockets;) {
-        if (open.compare_exchange_weak(count, count + 1)) {
-            mg_set_user_connection_data(connection, new Peer);
-            return 0;
-        }
+/// One request on one connection, and its answer; then the connection is closed.
+class Exchange : public std::enable_shared_from_this<Exchange> {
+public:
+    Exchange(Site& site, tcp::socket socket)
+        : m_site(site), m_stream(std::move(socket)), m_network(m_stream.get_executor()), m_bodyPatience(m_network) {}
+
+    void start() {
+        asio::dispatch(m_network, [self = shared_from_this()] { self->readHead(); });
     }
-    return 1;
-}
 
-void onSocketOpen(mg_connection* connection, void* site) {
-    Peer& peer = *static_cast<Peer*>(mg_get_user_connection_data(connection));
-    peer.start(connection);
-    static_cast<Site*>(site)->socketRoute.onOpen(peer);
-}
-
-/// Returns whether the socket stays open.
-int onFrame(mg_connection* connection, int bits, char* data, std::size_t size, void* site) {
-    Peer& peer = *static_cast<Peer*>(mg_get_user_connection_data(connection));
-    const int opcode = bits & kOpcodeMask;
-    if (opcode == MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE || size > kLargestBody) {
-        peer.close();
-    } else if (opcode == MG_WEBSOCKET_OPCODE_PING) {
-        peer.sendFrame(MG_WEBSOCKET_OPCODE_PONG, {data, size});
-    } else if (opcode == MG_WEBSOCKET_OPCODE_TEXT && peer.isOpen()) {
-        try {
-            static_cast<Site*>(site)->socketRoute.onMessage(peer, {data, size});
-        } catch (const std::exception& fault) {
-            logFault(fault);
-        }
+private:
+    void readHead() {
+        m_parser.header_limit(kLargestHead);
+        // Known only once the head names the route.
+        m_parser.body_limit(std::numeric_limits<std::uint64_t>::max());
+        m_stream.expires_after(kPatience);
+        http::async_read_header(m_stream, m_buffer, m_parser,
+                                [self = shared_from_this()](error_code fault, std::size_t) {
+                                    if (fault) return self->failed(fault);
+                                    self->onHead();
+                                });
     }
-    return peer.isOpen();
-}
 
-void onSocketClose(const mg_connection* connection, void* site) {
-    const std::unique_ptr<Peer> peer(static_cast<Peer*>(mg_get_user_connection_data(connection)));
-    if (!peer) return;
-    mg_set_user_connection_data(connection, nullptr);
-    static_cast<Site*>(site)->socketRoute.onClose(*peer);
-    peer->finish();
-    --static_cast<Site*>(site)->openSockets;
-}
+    void onHead() {
+        const auto& head = m_parser.get();
+        const std::string_view target = head.target();
+        m_path = percentDecoded(target.substr(0, target.find('?')));
+        if (m_path == m_site.socketRoute.path && websocket::is_upgrade(head)) return upgrade();
 
-/// Connects and hangs up, which wakes the accepting thread from a poll that would last two seconds.
-void knock(const std::string& address, int port) {
-    sockaddr_in door{};
-    door.sin_family = AF_INET;
-    door.sin_port = htons(static_cast<std::uint16_t>(port));
-    inet_pton(AF_INET, address.c_str(), &door.sin_addr);
-    const int visitor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    connect(visitor, reinterpret_cast<const sockaddr*>(&door), sizeof door);
-    close(visitor);
+        const auto route = std::ranges::find_if(m_site.routes, [&](const Route& one) {
+            return (one.method == head.method_string() || one.method == Route::kAnyMethod) &&
+                   m_path.starts_with(one.prefix);
+        });
+        m_route = route == m_site.routes.end() ? nullptr : &*route;
+        const std::size_t largest = m_route ? m_route->largestBody : kLargestBody;
+        const auto length = m_parser.content_length();
+        if (length && *length > largest) return answer(Response::failure(Status::TooLarge));
+        if (largest > kLargestBody && !m_parser.is_done() && (!length || *length > kLargestBody)) {
+            m_largeBody = LargeBodyPlace::take(m_site.largeBodies);
+            if (!m_largeBody) return answer(Response::failure(Status::Unavailable));
+        }
+        m_parser.body_limit(largest);
+        // The stream's own timer would close it, and leave no way to answer.
+        m_stream.expires_never();
+        m_bodyPatience.expires_after(kPatience);
+        m_bodyPatience.async_wait([self = shared_from_this()](error_code) {
+            if (!self->m_bodyCame) self->m_stream.cancel();
+        });
+        if (beast::iequals(m_parser.get()[http::field::expect], "100-continue") && !m_parser.is_done()) {
+            // Or else the peer waits a while before it sends what it has.
+            const auto goOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
+            return http::async_write(m_stream, *goOn, [self = shared_from_this(), goOn](error_code fault, std::size_t) {
+                if (fault) return self->bodyEnded(fault);
+                self->readBody();
+            });
+        }
+        readBody();
+    }
+
+    void readBody() {
+        http::async_read(m_stream, m_buffer, m_parser,
+                         [self = shared_from_this()](error_code fault, std::size_t) { self->bodyEnded(fault); });
+    }
+
+    void bodyEnded(error_code fault) {
+        m_bodyCame = true;
+        m_bodyPatience.cancel();
+        if (fault) return failed(fault);
+        onBody();
+    }
+
+    /// A peer that is gone, or silent before its head, is hung up on; any other fault is the request's.
+    void failed(error_code fault) {
+        const bool ofTheRequest = fault.category() == http::make_error_code(http::error::bad_target).category() &&
+                                  fault != http::error::end_of_stream && fault != http::error::partial_message;
+        if (!ofTheRequest && !m_parser.is_header_done()) return;
+        answer(Response::failure(fault == http::error::body_limit ? Status::TooLarge : Status::BadRequest));
+    }
+
+    void onBody() {
+        if (!m_route) return answer(Response::failure(Status::NotFound));
+        auto& message = m_parser.get();
+        error_code ignored;
+        const std::string_view target = message.target();
+        const std::size_t query = target.find('?');
+        Request request{
+            .name = m_path.substr(m_route->prefix.size()),
+            .query = query == target.npos ? std::string() : std::string(target.substr(query + 1)),
+            .body = std::move(message.body()),
+            .cookies = std::string(message[http::field::cookie]),
+            .language = std::string(message[http::field::accept_language]),
+            .host = std::string(message[http::field::host]),
+            .port = m_stream.socket().local_endpoint(ignored).port(),
+        };
+        asio::post(m_site.handlers, [self = shared_from_this(), request = std::move(request)]() mutable {
+            Response response = Response::failure(Status::Fault);
+            try {
+                response = self->m_route->handler(request);
+            } catch (const std::exception& fault) {
+                logFault(fault);
+            }
+            request = {};
+            self->m_largeBody.reset();
+            asio::post(self->m_network,
+                       [self, response = std::move(response)]() mutable { self->answer(std::move(response)); });
+        });
+    }
+
+    void upgrade() {
+        const auto& head = m_parser.get();
+        if (!isSocketKey(head[http::field::sec_websocket_key])) return answer(Response::failure(Status::BadRequest));
+        if (++m_site.openSockets > kMostSockets) {
+            --m_site.openSockets;
+            return answer(Response::failure(Status::Unavailable));
+        }
+        // The socket keeps time of its own.
+        m_stream.expires_never();
+        std::make_shared<Peer>(m_site, std::move(m_stream))->start(m_parser.release());
+    }
+
+    void answer(Response response) {
+        if (!response.file.empty()) {
+            http::response<http::file_body> message(http::status::ok, 11);
+            error_code unreadable;
+            message.body().open(response.file.c_str(), beast::file_mode::scan, unreadable);
+            if (!unreadable) {
+                message.set(http::field::content_type, typeOf(response.file));
+                return send(std::move(message));
+            }
+            response = Response::failure(Status::NotFound);
+        }
+        http::response<http::string_body> message(static_cast<http::status>(response.status), 11);
+        message.set(http::field::content_type, response.contentType);
+        for (const auto& [name, value] : response.headers) message.insert(name, value);
+        message.body() = std::move(response.body);
+        send(std::move(message));
+    }
+
+    template <class Body>
+    void send(http::response<Body> message) {
+        message.keep_alive(false);
+        message.prepare_payload();
+        const auto held = std::make_shared<http::response<Body>>(std::move(message));
+        m_stream.expires_after(kSendingPatience);
+        http::async_write(m_stream, *held,
+                          [self = shared_from_this(), held](error_code, std::size_t) { self->linger(); });
+    }
+
+    void linger() {
+        error_code ignored;
+        m_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        m_stream.expires_after(kLinger);
+        drain();
+    }
+
+    void drain() {
+        m_stream.async_read_some(asio::buffer(m_drained), [self = shared_from_this()](error_code fault, std::size_t) {
+            if (!fault) self->drain();
+        });
+    }
+
+    Site& m_site;
+    beast::tcp_stream m_stream;
+    const asio::any_io_executor m_network;
+    asio::steady_timer m_bodyPatience;
+    /// Or failed to; from then on the stream is another thread's while the handler runs.
+    bool m_bodyCame = false;
+    beast::flat_buffer m_buffer;
+    http::request_parser<http::string_body> m_parser;
+    std::string m_path;
+    const Route* m_route = nullptr;
+    std::unique_ptr<LargeBodyPlace> m_largeBody;
+    std::array<char, 1024> m_drained{};
+};
+
+void accept(Site& site) {
+    site.acceptor.async_accept(asio::make_strand(site.network), [&site](error_code fault, tcp::socket socket) {
+        if (fault == asio::error::operation_aborted) return;
+        if (fault) {
+            // Most likely out of descriptors for now: waiting frees some, where trying again at once would spin.
+            site.acceptRetry.expires_after(kAcceptRetry);
+            return site.acceptRetry.async_wait([&site](error_code stopped) {
+                if (!stopped) accept(site);
+            });
+        }
+        error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        std::make_shared<Exchange>(site, std::move(socket))->start();
+        accept(site);
+    });
 }
 
 }  // namespace
 
 WebServer::WebServer(const std::string& address, int port, std::vector<Route> routes, SocketRoute socketRoute)
-    : m_site(new Site{std::move(routes), std::move(socketRoute)}), m_address(address) {
-    [[maybe_unused]] static const unsigned once = mg_init_library(0);
+    : m_site(std::make_unique<Site>(std::move(routes), std::move(socketRoute))) {
     const std::string endpoint = address + ":" + std::to_string(port);
-    const std::string threads = std::to_string(kThreads);
-    // clang-format off
-    const char* settings[] = {
-        "listening_ports", endpoint.c_str(),
-        "num_threads", threads.c_str(),
-        "decode_url", "no",
-        "tcp_nodelay", "1",
-        "request_timeout_ms", "5000",
-        nullptr,
-    };
-    // clang-format on
-    const mg_callbacks noCallbacks{};
-    m_context = mg_start(&noCallbacks, nullptr, settings);
-    if (!m_context) throw std::runtime_error("cannot listen on " + endpoint);
-
-    mg_server_port bound{};
-    mg_get_server_ports(m_context, 1, &bound);
-    m_port = bound.port;
-    mg_set_request_handler(m_context, "/", onRequest, m_site.get());
-    mg_set_websocket_handler(m_context, m_site->socketRoute.path.c_str(), refusesSocket, onSocketOpen, onFrame,
-                             onSocketClose, m_site.get());
+    try {
+        const tcp::endpoint local(asio::ip::make_address(address), static_cast<std::uint16_t>(port));
+        tcp::acceptor& acceptor = m_site->acceptor;
+        acceptor.open(local.protocol());
+        acceptor.set_option(tcp::acceptor::reuse_address(true));
+        acceptor.bind(local);
+        acceptor.listen(asio::socket_base::max_listen_connections);
+        m_port = acceptor.local_endpoint().port();
+    } catch (const boost::system::system_error& fault) {
+        throw std::runtime_error("cannot listen on " + endpoint + ": " + fault.what());
+    }
+    accept(*m_site);
+    for (int thread = 0; thread < kNetworkThreads; ++thread) {
+        m_site->threads.emplace_back([&network = m_site->network] { network.run(); });
+    }
 }
 
 WebServer::~WebServer() {
-    // Stopping waits up to two seconds for each thread that holds a socket. Nobody else should.
-    std::packaged_task<void()> stop([context = m_context, site = std::move(m_site)] { mg_stop(context); });
-    const std::future<void> stopped = stop.get_future();
-    std::thread stopper(std::move(stop));
-    for (int knocks = 0; knocks < kStopKnocks; ++knocks) {
-        if (stopped.wait_for(kKnockInterval) == std::future_status::ready) {
-            stopper.join();
-            return;
-        }
-        knock(m_address, m_port);
-    }
-    stopper.detach();
+    m_site->network.stop();
+    for (std::thread& thread : m_site->threads) thread.join();
+    m_site->handlers.stop();
+    m_site->handlers.join();
 }
 
 }  // namespace server

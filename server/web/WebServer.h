@@ -4,8 +4,6 @@
 
 #include "server/web/Http.h"
 
-struct mg_context;
-
 namespace server {
 
 /// HTTP routes and one WebSocket route on one port.
@@ -13,7 +11,8 @@ class WebServer {
 public:
     /// Throws std::runtime_error when it cannot listen.
     WebServer(const std::string& address, int port, std::vector<Route> routes, SocketRoute socketRoute);
-    /// Frees the port and returns promptly. Handlers may still be called afterwards, so they must own what they use.
+    /// Frees the port and returns once the handlers that run have returned; after that none is called, not even the
+    /// `onClose` of a socket still open.
     ~WebServer();
 
     int port() const { return m_port; }
@@ -22,8 +21,6 @@ public:
 
 private:
     std::unique_ptr<Site> m_site;
-    mg_context* m_context = nullptr;
-    std::string m_address;
     int m_port = 0;
 };
 

@@ -1,0 +1,188 @@
+#include <atomic>
+#include <deque>
+#include <future>
+#include <map>
+#include <thread>
+
+#include "Fixture.h"
+#include "server/web/WebServer.h"
+
+namespace server::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Web = ServerTest;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kAccepted = 5001;
+
+std::string socketRequest(const std::string& key, const std::string& version = "13") {
+    return "GET /ORBITUNE/Server HTTP/1.1\r\nHost: game.test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+           "Sec-WebSocket-Key: " +
+           key + "\r\nSec-WebSocket-Version: " + version + "\r\n\r\n";
+}
+
+std::string ticketFor(Client& player) {
+    player.ask("GamePlay", R"({"chartidx": 1})");
+    return player.ask("Mating", R"({"private": false})")["uuid"].asString();
+}
+
+/// Whether every connection is hung up on; they are waited for side by side.
+bool allHangUp(std::deque<Connection>& connections) {
+    std::vector<std::future<bool>> hangUps;
+    for (Connection& one : connections)
+        hangUps.push_back(std::async(std::launch::async, [&] { return one.hangsUp(); }));
+    return std::ranges::all_of(hangUps, [](std::future<bool>& hangUp) { return hangUp.get(); });
+}
+
+TEST_F(Web, BrokenHandshakesTakeNoPlace) {
+    const std::string broken[] = {
+        socketRequest(std::string(64, 'A')),
+        socketRequest(""),
+        socketRequest("!!!!!!!!!!!!!!!!!!!!!!=="),
+        socketRequest("AAAAAAAAAAAAAAAAAAAAAA==", "12"),
+    };
+    std::deque<Connection> refused;
+    for (int one = 0; one < 42; ++one) {
+        refused.emplace_back(running->port()).write(broken[one % std::size(broken)]);
+        EXPECT_NE(refused.back().read(12), "HTTP/1.1 101") << one;
+    }
+    std::deque<Connection> accepted;
+    for (int one = 0; one < 32; ++one) {
+        accepted.emplace_back(running->port()).write(kSocketRequest);
+        EXPECT_EQ(accepted.back().read(12), "HTTP/1.1 101") << one;
+    }
+}
+
+TEST_F(Web, ATicketHoldsOneSocket) {
+    options.patience.ticket = 1s;
+    restart();
+    Client ann = guest("Ann");
+    const std::string ticket = ticketFor(ann);
+    std::deque<BattleSocket> sockets;
+    for (int one = 0; one < 32; ++one) {
+        sockets.emplace_back(ann.port, ticket);
+        ASSERT_EQ(sockets.back().nextFlag(), kAccepted) << one;
+    }
+    std::vector<std::future<bool>> hangUps;
+    for (int one = 0; one < 31; ++one) {
+        hangUps.push_back(std::async(std::launch::async, [&, one] { return sockets[one].hangsUp(); }));
+    }
+    EXPECT_TRUE(std::ranges::all_of(hangUps, [](std::future<bool>& hangUp) { return hangUp.get(); }));
+    EXPECT_TRUE(sockets.back().isQuiet());
+
+    Client bob = guest("Bob");
+    BattleSocket bobs(bob.port, ticketFor(bob));
+    EXPECT_EQ(bobs.nextFlag(), kAccepted);
+    // Back in the search, a socket is seated no more, and has its patience again.
+    EXPECT_EQ(bob.resultOf("GamePlay", R"({"chartidx": 1})"), kOk);
+    EXPECT_TRUE(bobs.hangsUp());
+}
+
+TEST_F(Web, ALengthIsOnePlainNumber) {
+    const std::string before = everything();
+    const std::string message = R"(msg={"nick": "Cyd"})";
+    for (const std::string length : {"19, 99", "19abc", "+19", "19 19"}) {
+        Connection connection(running->port());
+        connection.write("POST /ORBITUNE/GuestLogin HTTP/1.1\r\nHost: game.test\r\nContent-Length: " + length +
+                         "\r\n\r\n" + message);
+        connection.finish();
+        EXPECT_EQ(answerOn(connection).status, 400) << length;
+    }
+    EXPECT_EQ(everything(), before);
+
+    Connection chunked(running->port());
+    chunked.write(
+        "POST /ORBITUNE/GuestLogin HTTP/1.1\r\nHost: game.test\r\nTransfer-Encoding: chunked\r\n\r\n"
+        "6\r\nmsg={\"\r\nd\r\nnick\": \"Cyd\"}\r\n0\r\n\r\n");
+    chunked.finish();
+    const Answer answer = answerOn(chunked);
+    if (answer.status != 400) {
+        EXPECT_THAT(json(answer.body), Has(R"({"result": 2000})"));
+    }
+}
+
+TEST_F(Web, APeerThatWaitsToBeAskedForTheBodyIsAsked) {
+    Connection connection(running->port());
+    connection.write(
+        "POST /ORBITUNE/Ping HTTP/1.1\r\nHost: game.test\r\nExpect: 100-continue\r\n"
+        "Content-Length: 9\r\n\r\n");
+    EXPECT_EQ(connection.readHead(), "HTTP/1.1 100 Continue\r\n\r\n");
+    connection.write("msg=null\n");
+    EXPECT_EQ(answerOn(connection).status, 200);
+}
+
+TEST_F(Web, ASlowCrowdHoldsUpNobody) {
+    Client ann = guest("Ann");
+    const std::string head =
+        "POST /ORBITUNE/Ping HTTP/1.1\r\nHost: game.test\r\nCookie: " + ann.cookie + "\r\nContent-Length: 10\r\n\r\n";
+    std::deque<Connection> crowd;
+    for (int one = 0; one < 200; ++one) {
+        crowd.emplace_back(ann.port).write(head + "msg=");
+        crowd.emplace_back(ann.port);
+    }
+    const auto stalled = Clock::now();
+    auto slowest = 0ms;
+    while (Clock::now() - stalled < 4s) {
+        const auto asked = Clock::now();
+        EXPECT_EQ(ann.resultOf("Ping"), kOk);
+        slowest = std::max(slowest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked));
+    }
+    EXPECT_LT(slowest, 1s);
+    EXPECT_TRUE(allHangUp(crowd));
+    EXPECT_LT(Clock::now() - stalled, 8s);
+}
+
+TEST_F(Web, OnlyAFewLargeUploadsAreReadAtOnce) {
+    Client ann = guest("Ann");
+    std::deque<Connection> uploads;
+    for (int one = 0; one < 40; ++one) {
+        uploads.emplace_back(ann.port).write(
+            "POST /twitter/1.1/media/upload.json HTTP/1.1\r\nHost: game.test\r\nContent-Length: 16000000\r\n\r\n");
+    }
+    EXPECT_EQ(ann.resultOf("Ping"), kOk);
+    std::map<int, int> statuses;
+    for (Connection& upload : uploads) ++statuses[answerOn(upload).status];
+    // The few that are read wait for a body that never comes.
+    EXPECT_GE(statuses[503], 32);
+    EXPECT_EQ(statuses[503] + statuses[400], 40);
+    EXPECT_EQ(ann.resultOf("Ping"), kOk);
+}
+
+TEST(Http, CookiesAndFormFieldsAreFoundByTheirWholeName) {
+    const Request request{.cookies = R"(xsession=no; Session="yes"; last=1)"};
+    EXPECT_EQ(request.cookie("session"), "yes");
+    EXPECT_EQ(request.cookie("last"), "1");
+    EXPECT_EQ(request.cookie("other"), "");
+    const std::string form = "xmsg=no&MSG=a+b%21%zz%4&empty=";
+    EXPECT_EQ(formField(form, "msg"), "a b!%zz%4");
+    EXPECT_EQ(formField(form, "empty"), "");
+    EXPECT_EQ(formField(form, "other"), "");
+}
+
+TEST(WebServer, StopsPromptlyAndCallsNoHandlerAfterwards) {
+    std::atomic<int> busy = 0, calls = 0;
+    const Handler slow = [&](const Request&) {
+        ++busy;
+        ++calls;
+        std::this_thread::sleep_for(300ms);
+        --busy;
+        return Response{.body = "done"};
+    };
+    auto web = std::make_unique<WebServer>("127.0.0.1", 0, std::vector<Route>{{"GET", "/", slow}}, SocketRoute{});
+    std::deque<Connection> visitors;
+    for (int one = 0; one < 20; ++one) visitors.emplace_back(web->port()).write("GET /a HTTP/1.1\r\nHost: a\r\n\r\n");
+    while (calls == 0) std::this_thread::sleep_for(1ms);
+
+    const auto stopping = Clock::now();
+    web.reset();
+    EXPECT_LT(Clock::now() - stopping, 2s);
+    const int callsWhenStopped = calls;
+    EXPECT_EQ(busy, 0);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(calls, callsWhenStopped);
+    EXPECT_EQ(busy, 0);
+}
+
+}  // namespace
+}  // namespace server::test
