@@ -22,9 +22,5 @@ if(ORBITUNE_SANITIZE MATCHES "thread")
     target_compile_options(beast INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
 endif()
 
-find_library(CIVETWEB_LIBRARY civetweb REQUIRED)
-add_library(civetweb INTERFACE)
-target_link_libraries(civetweb INTERFACE ${CIVETWEB_LIBRARY})
-
 # Optional: the entry points for a Java side are built where there is a JDK.
 find_package(JNI QUIET OPTIONAL_COMPONENTS JVM)

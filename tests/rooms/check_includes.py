@@ -7,7 +7,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 ROOM = re.compile(r"orbitune_room\((\w+)(?:\s+USES\s+(.*?))?(?:\s+LINKS.*?)?\)", re.S)
 INCLUDE = re.compile(r'^#include ["<](.+)[">]', re.M)
-KEPT_FROM_THE_GAME = ("SDL", "GLES", "curl/", "boost/", "civetweb", "server/", "desktop/")
+KEPT_FROM_THE_GAME = ("SDL", "GLES", "curl/", "boost/", "server/", "desktop/")
 
 
 def read_rooms():
