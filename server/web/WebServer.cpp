@@ -83,6 +83,16 @@ std::string_view typeOf(const std::filesystem::path& file) {
     return known == std::end(kTypes) ? "application/octet-stream" : known->second;
 }
 
+/// Whether the head frames its body one way only: by one length, or by chunks and no other coding. A second length or
+/// a coding that we do not undo leaves what we read different from what was sent, or from what another reader sees.
+bool isFramedPlainly(const http::request_header<>& head) {
+    const auto [codings, codingsEnd] = head.equal_range(http::field::transfer_encoding);
+    const auto [lengths, lengthsEnd] = head.equal_range(http::field::content_length);
+    const auto codingCount = std::distance(codings, codingsEnd);
+    return std::distance(lengths, lengthsEnd) <= 1 &&
+           (codingCount == 0 || (codingCount == 1 && beast::iequals(codings->value(), "chunked")));
+}
+
 /// Whether the key is 16 bytes in Base64, as RFC 6455 asks.
 bool isSocketKey(std::string_view key) {
     constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -303,6 +313,7 @@ private:
         const auto& head = m_parser.get();
         const std::string_view target = head.target();
         m_path = percentDecoded(target.substr(0, target.find('?')));
+        if (!isFramedPlainly(head)) return answer(Response::failure(Status::BadRequest));
         if (m_path == m_site.socketRoute.path && websocket::is_upgrade(head)) return upgrade();
 
         const auto route = std::ranges::find_if(m_site.routes, [&](const Route& one) {

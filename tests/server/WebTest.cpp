@@ -82,12 +82,21 @@ TEST_F(Web, ATicketHoldsOneSocket) {
 TEST_F(Web, ALengthIsOnePlainNumber) {
     const std::string before = everything();
     const std::string message = R"(msg={"nick": "Cyd"})";
-    for (const std::string length : {"19, 99", "19abc", "+19", "19 19"}) {
+    for (const std::string length : {"19, 99", "19abc", "+19", "19 19", "19\r\nContent-Length: 19"}) {
         Connection connection(running->port());
         connection.write("POST /ORBITUNE/GuestLogin HTTP/1.1\r\nHost: game.test\r\nContent-Length: " + length +
                          "\r\n\r\n" + message);
         connection.finish();
         EXPECT_EQ(answerOn(connection).status, 400) << length;
+    }
+    // Chunks are the only coding heard; with any other, what is read is not what was sent.
+    for (const std::string coding :
+         {"chunked, identity", "gzip", "gzip, chunked", "xchunked", "chunked\r\nTransfer-Encoding: chunked"}) {
+        Connection connection(running->port());
+        connection.write("POST /ORBITUNE/GuestLogin HTTP/1.1\r\nHost: game.test\r\nTransfer-Encoding: " + coding +
+                         "\r\n\r\n13\r\n" + message + "\r\n0\r\n\r\n");
+        connection.finish();
+        EXPECT_EQ(answerOn(connection).status, 400) << coding;
     }
     EXPECT_EQ(everything(), before);
 
