@@ -101,6 +101,8 @@ void CSelectMusicScene::endPlayGameTutorial() {
 void CSelectMusicScene::playAlone() {
     m_bLaunching = false;
     m_bSinglePlay = true;
+    // A "GamePlay" reply still on its way must not start the matching that the player has left.
+    m_bSkipMating = true;
     TransLoad(&CSelectMusicScene::OnDownOgg);
     hideHints();
 }

@@ -1,6 +1,7 @@
 #include "audio/PlatformAudio.h"
 #include "foundation/GameOption.h"
 #include "gamedata/GameData.h"
+#include "network/NetworkManager.h"
 #include "platform/core/Settings.h"
 #include "tests/selectmusic/Fixture.h"
 
@@ -56,6 +57,21 @@ TEST_F(Launch, AFailedMatingLeadsToASinglePlayUnlessItComesAtOnce) {
     game.run(0.5f);
     scene().OnGamePlayMatingFaild();
     EXPECT_TRUE(turnsSingle());
+}
+
+// On a slow server the reply to "GamePlay" may come after the player has given up, before the search or during it;
+// it starts no matching then.
+TEST_F(Launch, AGamePlayReplyThatComesAfterTheGiveUpStartsNoMatching) {
+    for (const float tapAt : {3.2f, 5.0f}) {
+        search(tapAt);
+        game.tapAt({100, 100});
+        ASSERT_TRUE(turnsSingle()) << tapAt;
+        // Whatever socket the earlier reply opened is gone, as after the logout.
+        CNetworkManager::getInstance()->close();
+        CNetworkManager::getInstance()->connect();
+        scene().OnGamePlaySuccess(repository().GetUserInfo().noteNum);
+        EXPECT_FALSE(game.runUntil([] { return CNetworkManager::getInstance()->getNetworkState() == 1; }, 25)) << tapAt;
+    }
 }
 
 TEST_F(Launch, AFailedDownloadLeavesNoFileAndAWayOn) {
