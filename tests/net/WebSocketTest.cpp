@@ -208,6 +208,10 @@ TEST_F(RawSocket, WhatNoServerMaySendFailsTheConnection) {
         {"Close 999", RawSocketServer::closing(999)},
         {"Close 1016", RawSocketServer::closing(1016)},
         {"a Close of one byte", RawSocketServer::frame(0x88, "\x03")},
+        {"a Ping in fragments", RawSocketServer::frame(0x09, "half") + RawSocketServer::frame(0x80, "ping")},
+        {"a Ping over 125 bytes", RawSocketServer::frame(0x89, std::string(126, 'p'))},
+        {"a continuation with nothing to continue", RawSocketServer::frame(0x80, "more")},
+        {"a new message inside a fragmented one", RawSocketServer::frame(0x01, "a") + RawSocketServer::text("b")},
     };
     for (const auto& [name, bad] : cases) {
         m_events.clear();
@@ -216,6 +220,11 @@ TEST_F(RawSocket, WhatNoServerMaySendFailsTheConnection) {
         ASSERT_FALSE(answer.empty()) << name;
         EXPECT_EQ(answer.back().payload.substr(0, 2), "\x03\xea") << name;  // protocol error
     }
+    m_events.clear();
+    const auto answer = exchange(RawSocketServer::text("\xff\xfe") + RawSocketServer::text("{}"), 3);
+    EXPECT_THAT(m_events, ElementsAre("open", "error", "close"));
+    ASSERT_FALSE(answer.empty());
+    EXPECT_EQ(answer.back().payload.substr(0, 2), "\x03\xef");  // text that is not UTF-8
 }
 
 // After a fault of the server's the stream still waits for it to hang up; the virtual clock waits for none of that.
