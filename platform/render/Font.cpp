@@ -4,10 +4,16 @@
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 
 namespace orbit {
 namespace {
@@ -17,6 +23,11 @@ constexpr int kPageSide = 1024;
 constexpr int kMostPages = 2;
 constexpr int kThickeningsPerEm = 32;
 
+/// The faces of the languages whose own letters the fallback font does not draw as their readers write them: its Han
+/// characters take Chinese forms.
+constexpr std::array<std::pair<std::string_view, const char*>, 2> kLanguageFonts{
+    {{"ja", "fonts/japanese.ttf"}, {"ko", "fonts/korean.ttf"}}};
+
 struct Library {
     Library() { FT_Init_FreeType(&freetype); }
 
@@ -24,12 +35,19 @@ struct Library {
     std::map<std::string, std::unique_ptr<Font>> fonts;
     Atlas atlas{kPageSide};
     std::map<std::tuple<const Font*, unsigned, bool, int, int>, Font::Bitmap> bitmaps;
+    /// The fonts that lend letters, in the order asked: loaded only when a letter is first missing.
+    std::optional<std::vector<Font*>> lenders;
 };
 
 // Never destroyed: at exit the GL context is gone.
 Library& library() {
     static auto* const instance = new Library;
     return *instance;
+}
+
+const char* languageFont(std::string_view language) {
+    const auto* found = std::ranges::find(kLanguageFonts, language, &std::pair<std::string_view, const char*>::first);
+    return found == kLanguageFonts.end() ? nullptr : found->second;
 }
 
 }  // namespace
@@ -51,8 +69,8 @@ const Font::Glyph& Font::glyph(char32_t letter) {
     if (const auto known = m_glyphs.find(letter); known != m_glyphs.end()) return known->second;
 
     const unsigned index = FT_Get_Char_Index(m_face, letter);
-    if (Font* fallback = index == 0 ? load(kFallbackFont) : nullptr; fallback && fallback != this) {
-        Glyph borrowed = fallback->glyph(letter);
+    if (Font* lent = index == 0 ? lender() : nullptr) {
+        Glyph borrowed = lent->glyph(letter);
         borrowed.thickened = (m_face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
         return m_glyphs[letter] = borrowed;
     }
@@ -61,6 +79,22 @@ const Font::Glyph& Font::glyph(char32_t letter) {
     FT_Get_Advance(m_face, index, FT_LOAD_NO_SCALE, &advance);
     return m_glyphs[letter] = {this, index, static_cast<float>(advance) / m_face->units_per_EM};
 }
+
+Font* Font::lender() const {
+    auto& lenders = library().lenders;
+    if (!lenders) {
+        lenders.emplace();
+        for (const char* file : {languageFont(settings::language()), kFallbackFont}) {
+            if (Font* font = file ? load(file) : nullptr) lenders->push_back(font);
+        }
+    }
+    // Each lends only what the ones before it lack, so that no two ask each other.
+    const auto self = std::ranges::find(*lenders, this);
+    const auto next = self == lenders->end() ? lenders->begin() : std::next(self);
+    return next == lenders->end() ? nullptr : *next;
+}
+
+std::string Font::family() const { return m_face->family_name ? m_face->family_name : ""; }
 
 const Font::Bitmap& Font::bitmap(const Glyph& glyph, float pixelSize, int phase) {
     const auto sixtyFourths = static_cast<int>(std::lround(pixelSize * 64));
