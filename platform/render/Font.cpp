@@ -5,10 +5,8 @@
 #include <freetype/ftoutln.h>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Files.h"
@@ -23,10 +21,9 @@ constexpr int kPageSide = 1024;
 constexpr int kMostPages = 2;
 constexpr int kThickeningsPerEm = 32;
 
-/// The faces of the languages whose own letters the fallback font does not draw as their readers write them: its Han
-/// characters take Chinese forms.
-constexpr std::array<std::pair<std::string_view, const char*>, 2> kLanguageFonts{
-    {{"ja", "fonts/japanese.ttf"}, {"ko", "fonts/korean.ttf"}}};
+/// The fallback font does not draw Japanese and Korean as their readers write them: its Han characters take Chinese
+/// forms. English needs no face of its own.
+constexpr settings::Words kLanguageFonts{nullptr, "fonts/korean.ttf", "fonts/japanese.ttf"};
 
 struct Library {
     Library() { FT_Init_FreeType(&freetype); }
@@ -43,11 +40,6 @@ struct Library {
 Library& library() {
     static auto* const instance = new Library;
     return *instance;
-}
-
-const char* languageFont(std::string_view language) {
-    const auto* found = std::ranges::find(kLanguageFonts, language, &std::pair<std::string_view, const char*>::first);
-    return found == kLanguageFonts.end() ? nullptr : found->second;
 }
 
 }  // namespace
@@ -84,7 +76,7 @@ Font* Font::lender() const {
     auto& lenders = library().lenders;
     if (!lenders) {
         lenders.emplace();
-        for (const char* file : {languageFont(settings::language()), kFallbackFont}) {
+        for (const char* file : {settings::inLanguage(kLanguageFonts), kFallbackFont}) {
             if (Font* font = file ? load(file) : nullptr) lenders->push_back(font);
         }
     }
