@@ -83,13 +83,14 @@ net::Endpoint parseEndpoint(const std::string& text) {
 
 fs::path installation() { return fs::canonical("/proc/self/exe").parent_path().parent_path(); }
 
-Setup::Setup(const Options& options) : m_dataFolder(options.dataFolder) {
+Setup::Setup(const Options& options) {
     keepCryptoAtExit();
     keepHeapSmall();
     const fs::path root = installation();
     if (!fs::is_directory(root / "res")) throw std::runtime_error("there are no assets in " + (root / "res").string());
     files::setRoot(root);
     applySettings(options);
+    m_dataFolder.emplace(options.dataFolder);
 
     if (options.server.empty()) {
         m_embedded = std::make_unique<server::Server>(server::Options{

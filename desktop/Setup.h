@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "desktop/DataFolder.h"
 #include "desktop/Options.h"
@@ -20,7 +21,8 @@ public:
     const net::Endpoint& endpoint() const { return m_endpoint; }
 
 private:
-    DataFolder m_dataFolder;
+    /// Claimed once the language is set, so that a refusal is worded in it.
+    std::optional<DataFolder> m_dataFolder;
     std::unique_ptr<server::Server> m_embedded;
     net::Endpoint m_endpoint;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "desktop/Setup.h"
+#include "desktop/Words.h"
 #include "foundation/Screen.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
@@ -15,8 +16,6 @@
 
 namespace orbit::desktop {
 namespace {
-
-constexpr const char* kTitle = "ORBITUNE cannot start";
 
 /// A sky with the message box over it. The window closes with the box.
 class FailureNotice final : public Application {
@@ -37,7 +36,7 @@ public:
             if (!Director::get().overlay().findChild("MessageBox")) Director::get().end();
         });
         director.replaceScene(scene);
-        showMessageBox(m_sentence, kTitle);
+        showMessageBox(m_sentence, settings::inLanguage(words::kCannotStart));
         return true;
     }
     void enterBackground() override {}
@@ -60,7 +59,7 @@ std::string asSentence(std::string reason) {
 void tellStartFailure(const std::string& reason) {
     const std::string sentence = asSentence(reason);
     // The system's box draws with the display's own fonts, and a display may have none of them.
-    if (showAlert(kTitle, sentence)) return;
+    if (showAlert(settings::inLanguage(words::kCannotStart), sentence)) return;
     FailureNotice notice(sentence);
     if (!WindowHost(notice, {}).run()) logLine("cannot show why the game cannot start");
 }

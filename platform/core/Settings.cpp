@@ -24,4 +24,10 @@ std::string language() {
     return code.empty() ? "en" : code;
 }
 
+const char* inLanguage(const Words& words) {
+    const std::string code = language();
+    if (code == "ko") return words.ko;
+    return code == "ja" ? words.ja : words.en;
+}
+
 }  // namespace orbit::settings

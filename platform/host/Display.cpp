@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/Log.h"
+#include "platform/ui/MessageBox.h"
 
 namespace orbit {
 namespace {
@@ -66,7 +67,10 @@ Display::~Display() {
 }
 
 bool showAlert(const std::string& title, const std::string& text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0) return true;
+    const SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                                      0, okText()};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR, nullptr, title.c_str(), text.c_str(), 1, &ok, nullptr};
+    if (int pressed = 0; SDL_ShowMessageBox(&box, &pressed) == 0) return true;
     logLine("cannot show a box of the system's own: %s", SDL_GetError());
     return false;
 }

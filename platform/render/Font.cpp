@@ -4,10 +4,14 @@
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
 
+#include <algorithm>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 
 namespace orbit {
 namespace {
@@ -17,6 +21,10 @@ constexpr int kPageSide = 1024;
 constexpr int kMostPages = 2;
 constexpr int kThickeningsPerEm = 32;
 
+/// The fallback font does not draw Japanese and Korean as their readers write them: its Han characters take Chinese
+/// forms. English needs no face of its own.
+constexpr settings::Words kLanguageFonts{nullptr, "fonts/korean.ttf", "fonts/japanese.ttf"};
+
 struct Library {
     Library() { FT_Init_FreeType(&freetype); }
 
@@ -24,6 +32,8 @@ struct Library {
     std::map<std::string, std::unique_ptr<Font>> fonts;
     Atlas atlas{kPageSide};
     std::map<std::tuple<const Font*, unsigned, bool, int, int>, Font::Bitmap> bitmaps;
+    /// The fonts that lend letters, in the order asked: loaded only when a letter is first missing.
+    std::optional<std::vector<Font*>> lenders;
 };
 
 // Never destroyed: at exit the GL context is gone.
@@ -51,8 +61,8 @@ const Font::Glyph& Font::glyph(char32_t letter) {
     if (const auto known = m_glyphs.find(letter); known != m_glyphs.end()) return known->second;
 
     const unsigned index = FT_Get_Char_Index(m_face, letter);
-    if (Font* fallback = index == 0 ? load(kFallbackFont) : nullptr; fallback && fallback != this) {
-        Glyph borrowed = fallback->glyph(letter);
+    if (Font* lent = index == 0 ? lender() : nullptr) {
+        Glyph borrowed = lent->glyph(letter);
         borrowed.thickened = (m_face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
         return m_glyphs[letter] = borrowed;
     }
@@ -61,6 +71,22 @@ const Font::Glyph& Font::glyph(char32_t letter) {
     FT_Get_Advance(m_face, index, FT_LOAD_NO_SCALE, &advance);
     return m_glyphs[letter] = {this, index, static_cast<float>(advance) / m_face->units_per_EM};
 }
+
+Font* Font::lender() const {
+    auto& lenders = library().lenders;
+    if (!lenders) {
+        lenders.emplace();
+        for (const char* file : {settings::inLanguage(kLanguageFonts), kFallbackFont}) {
+            if (Font* font = file ? load(file) : nullptr) lenders->push_back(font);
+        }
+    }
+    // Each lends only what the ones before it lack, so that no two ask each other.
+    const auto self = std::ranges::find(*lenders, this);
+    const auto next = self == lenders->end() ? lenders->begin() : std::next(self);
+    return next == lenders->end() ? nullptr : *next;
+}
+
+std::string Font::family() const { return m_face->family_name ? m_face->family_name : ""; }
 
 const Font::Bitmap& Font::bitmap(const Glyph& glyph, float pixelSize, int phase) {
     const auto sixtyFourths = static_cast<int>(std::lround(pixelSize * 64));

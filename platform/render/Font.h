@@ -34,14 +34,19 @@ public:
     /// Null, and one log line, for a font that is missing or malformed.
     static Font* load(const std::string& file);
 
-    /// From the fallback font when this one lacks it.
+    /// When this font lacks it, from the face of the language in the settings and then from the fallback font. The
+    /// language is read once, when a font first lacks a letter.
     const Glyph& glyph(char32_t letter);
     /// Valid until the next call.
     const Bitmap& bitmap(const Glyph& glyph, float pixelSize, int phase);
+    /// As the font names itself.
+    std::string family() const;
 
 private:
     explicit Font(FT_FaceRec_* face) : m_face(face) {}
     Bitmap rasterize(const Glyph& glyph, int sixtyFourths, int phase);
+    /// The next font to ask for a letter that this one lacks.
+    Font* lender() const;
 
     FT_FaceRec_* m_face;
     std::map<char32_t, Glyph> m_glyphs;

@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/DrawNode.h"
 #include "platform/scene/Label.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr Size kCard{560, 272}, kButton{176, 52};
 constexpr float kMargin = 32;
+constexpr settings::Words kOk{"OK", "확인", "OK"};
 constexpr Color kVeil{3, 5, 14, 190}, kGlass{19, 31, 76}, kEdge{62, 84, 134}, kAccent{41, 235, 250}, kInk{7, 11, 26};
 
 /// A plate with one cut corner and a thin edge.
@@ -52,7 +54,7 @@ public:
         ok->setSize(kButton);
         ok->setPosition({middle, kMargin + kButton.height / 2});
         ok->addChild(plate(kButton, 12, kAccent, kAccent));
-        addText(*ok, "OK", {.font = kDisplayFont, .fontSize = 20, .color = kInk}, kButton.centre());
+        addText(*ok, okText(), {.font = kDisplayFont, .fontSize = 20, .color = kInk}, kButton.centre());
         ok->onTouch([this](Widget* button, TouchEvent event) {
             if (event != TouchEvent::Moved) button->setScale(event == TouchEvent::Began ? 0.95f : 1);
             if (event == TouchEvent::Ended) close();
@@ -75,6 +77,8 @@ private:
 std::vector<Message> g_shown;
 
 }  // namespace
+
+const char* okText() { return settings::inLanguage(kOk); }
 
 void showMessageBox(const std::string& text, const std::string& title) {
     logLine("message box: %s: %s", title.c_str(), text.c_str());

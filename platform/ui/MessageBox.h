@@ -15,6 +15,9 @@ struct Message {
 /// that is already up is not stacked a second time. The node is named "MessageBox", its button "OK".
 void showMessageBox(const std::string& text, const std::string& title);
 
+/// What the button of a message box says, in the language of the settings, as the game's own popups word it.
+const char* okText();
+
 /// Every message so far, repeats included.
 const std::vector<Message>& shownMessages();
 

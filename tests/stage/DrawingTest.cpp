@@ -1,3 +1,4 @@
+#include "platform/core/Settings.h"
 #include "platform/scene/DrawNode.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/ProgressTimer.h"
@@ -140,6 +141,31 @@ TEST_F(Drawing, LabelsBreakWhereEachLanguageAllows) {
         EXPECT_EQ(starts, expected) << text;
     }
 }
+
+struct LanguageFaces {
+    std::string language;
+    std::vector<std::string> families;  // Of 骨, 한, あ and A, as each face names itself.
+};
+
+class Faces : public Stage, public testing::WithParamInterface<LanguageFaces> {};
+
+TEST_P(Faces, DrawTheLanguagesOwnLettersFromItsFaceAndLatinFromPlay) {
+    settings::set("language", GetParam().language);
+    for (const char* font : {kTextFont, kDisplayFont}) {
+        const TextLayout layout("骨한あA", {.font = font});
+        std::vector<std::string> families;
+        for (const auto& letter : layout.letters()) families.push_back(letter.glyph.font->family());
+        EXPECT_EQ(families, GetParam().families) << font;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    In, Faces,
+    testing::Values(LanguageFaces{"en", {"WenQuanYi Micro Hei", "WenQuanYi Micro Hei", "WenQuanYi Micro Hei", "Play"}},
+                    // The Japanese face has no Hangul.
+                    LanguageFaces{"ja", {"IPAexGothic", "WenQuanYi Micro Hei", "IPAexGothic", "Play"}},
+                    LanguageFaces{"ko", {"NanumGothic", "NanumGothic", "NanumGothic", "Play"}}),
+    [](const auto& info) { return info.param.language; });
 
 TEST_F(Drawing, ATimelinePlaysOnAnyNodeAndOpacityCascadesThroughALayout) {
     files::write(folder / "part.csb", R"({"children": [{"type": "sprite", "name": "dot", "image": "quarters.png"}]})");

@@ -8,6 +8,7 @@
 
 #include "foundation/GameOption.h"
 #include "platform/core/Files.h"
+#include "platform/core/Settings.h"
 #include "tests/login/Player.h"
 #include "tests/support/Process.h"
 #include "tests/support/Selection.h"
@@ -33,11 +34,11 @@ private:
 };
 
 /// What the launcher says as it refuses to start.
-std::string refusalOf(const std::string& folder) {
+std::string refusalOf(const std::string& folder, const std::string& language = "en") {
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Process("orbitune", {"--data", folder}).finish(), EXIT_FAILURE);
+    EXPECT_EQ(Process("orbitune", {"--data", folder, "--lang", language}).finish(), EXIT_FAILURE);
     return testing::internal::GetCapturedStderr();
 }
 
@@ -90,6 +91,35 @@ TEST(DataFolder, ItServesOneGameAtATimeAndAKilledOneLeavesNoTrace) {
     GameProcess({"--data", folder.path()}).tell("run 1");
     EXPECT_EQ(draftsIn(folder.path()), 1);
     EXPECT_TRUE(files::exists(folder / "film.mp4.part"));
+}
+
+TEST(DataFolder, ItsNoticesSpeakTheLanguageOfTheGame) {
+    struct Words {
+        std::string language, notice, inUse, title, ok;
+    };
+    const Words cases[] = {
+        {"en", "ORBITUNE cannot start", "another game is using the data folder", "Error", "OK"},
+        {"ko", "ORBITUNE을 시작할 수 없어요", "다른 게임이 데이터 폴더를 쓰고 있어요", "오류", "확인"},
+        {"ja", "ORBITUNEを起動できません", "ほかのゲームがデータフォルダを使っています", "エラー", "OK"},
+    };
+    Player game;
+    const auto button = [&] {
+        for (const Node* child : game.node("MessageBox/OK")->children()) {
+            if (!child->text().empty()) return child->text();
+        }
+        return std::string();
+    };
+    for (const auto& [language, notice, inUse, title, ok] : cases) {
+        // The notice's box is told of, even where no display can show it.
+        EXPECT_THAT(refusalOf(game.dataFolder(), language),
+                    testing::AllOf(HasSubstr(inUse), HasSubstr("message box: " + notice + ": ")));
+        settings::set("language", language);
+        desktop::DataFolder::tellOfRefusal();
+        game.run(0.1f);
+        EXPECT_EQ(shownMessages().back().title, title);
+        EXPECT_EQ(button(), ok) << language;
+        game.press("MessageBox/OK");
+    }
 }
 
 TEST(DataFolder, WhenItFillsUpThePlayerIsToldAndLosesNothing) {

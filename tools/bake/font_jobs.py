@@ -11,6 +11,8 @@ NAMES = {
     "Play-Bold.ttf": ["fonts/display.ttf"],
     "Play-Regular.ttf": ["fonts/text.ttf", "font/arial.ttf", "universal_orbitune_font_regular2.ttf",
                          "hb-username-glyph-24pt.fnt"],
+    "ipaexg.ttf": ["fonts/japanese.ttf"],
+    "NanumGothic.ttf": ["fonts/korean.ttf"],
     "wqy-microhei.ttc": ["fonts/fallback.ttf"],
 }
 
