@@ -7,11 +7,7 @@
 namespace orbit::social {
 namespace {
 
-const char* savedTitle() {
-    const std::string language = settings::language();
-    if (language == "ko") return "스크린샷을 저장했습니다";
-    return language == "ja" ? "スクリーンショットを保存しました" : "Screenshot saved";
-}
+constexpr settings::Words kSaved{"Screenshot saved", "스크린샷을 저장했습니다", "スクリーンショットを保存しました"};
 
 }  // namespace
 
@@ -36,7 +32,7 @@ void Share::report(const ShareResponse& response) {
 
 bool showSavedPicture(const std::string& text, const std::string& imagePath) {
     if (imagePath.empty() || !files::exists(imagePath)) return false;
-    showMessageBox(text + "\n" + imagePath, savedTitle());
+    showMessageBox(text + "\n" + imagePath, settings::inLanguage(kSaved));
     return true;
 }
 
