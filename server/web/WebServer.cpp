@@ -47,6 +47,7 @@ constexpr auto kSendingPatience = 60s;
 /// How long the rest of a refused request is read and thrown away, so that the peer hears the answer before the
 /// hang-up rather than a reset that may destroy it.
 constexpr auto kLinger = 2s;
+/// Of the head, and of all else that frames a body: the sizes of its chunks, their extensions, its trailer.
 constexpr std::uint32_t kLargestHead = 16 * 1024;
 constexpr auto kAcceptRetry = 100ms;
 
@@ -303,8 +304,9 @@ private:
         m_parser.body_limit(std::numeric_limits<std::uint64_t>::max());
         m_stream.expires_after(kPatience);
         http::async_read_header(m_stream, m_buffer, m_parser,
-                                [self = shared_from_this()](error_code fault, std::size_t) {
+                                [self = shared_from_this()](error_code fault, std::size_t read) {
                                     if (fault) return self->failed(fault);
+                                    self->m_read = read;
                                     self->onHead();
                                 });
     }
@@ -346,9 +348,18 @@ private:
         readBody();
     }
 
+    /// A piece at a time, since the parser does not count what frames the body in chunks against the head's limit.
     void readBody() {
-        http::async_read(m_stream, m_buffer, m_parser,
-                         [self = shared_from_this()](error_code fault, std::size_t) { self->bodyEnded(fault); });
+        if (m_parser.is_done()) return bodyEnded({});
+        http::async_read_some(m_stream, m_buffer, m_parser,
+                              [self = shared_from_this()](error_code fault, std::size_t read) {
+                                  if (fault) return self->bodyEnded(fault);
+                                  self->m_read += read;
+                                  if (self->m_read - self->m_parser.get().body().size() > kLargestHead) {
+                                      return self->bodyEnded(http::error::header_limit);
+                                  }
+                                  self->readBody();
+                              });
     }
 
     void bodyEnded(error_code fault) {
@@ -454,8 +465,11 @@ private:
     asio::steady_timer m_bodyPatience;
     /// Or failed to; from then on the stream is another thread's while the handler runs.
     bool m_bodyCame = false;
-    beast::flat_buffer m_buffer;
+    /// Holds what the parser has yet to take, which is never more than a head.
+    beast::flat_buffer m_buffer{kLargestHead};
     http::request_parser<http::string_body> m_parser;
+    /// What the parser has taken: the head, the body, and what frames it.
+    std::size_t m_read = 0;
     std::string m_path;
     const Route* m_route = nullptr;
     std::unique_ptr<LargeBodyPlace> m_largeBody;

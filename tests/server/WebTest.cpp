@@ -2,6 +2,7 @@
 #include <deque>
 #include <future>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include "Fixture.h"
@@ -25,6 +26,13 @@ std::string socketRequest(const std::string& key, const std::string& version = "
 std::string ticketFor(Client& player) {
     player.ask("GamePlay", R"({"chartidx": 1})");
     return player.ask("Mating", R"({"private": false})")["uuid"].asString();
+}
+
+/// The line that begins a chunk.
+std::string chunkSize(std::size_t size) {
+    std::ostringstream line;
+    line << std::hex << size << "\r\n";
+    return line.str();
 }
 
 /// Whether every connection is hung up on; they are waited for side by side.
@@ -158,6 +166,44 @@ TEST_F(Web, OnlyAFewLargeUploadsAreReadAtOnce) {
     EXPECT_EQ(ann.resultOf("Ping"), kOk);
 }
 
+/// Everything but the body's data counts against the head's limit, whether the route's body is small or large.
+TEST_F(Web, FramingBeyondTheHeadsLimitIsRefused) {
+    const std::string before = everything();
+    const std::string message = R"(msg={"nick": "Cyd"})";
+    const std::string manyChunks = [&] {
+        std::string chunks;
+        for (char letter : message) chunks += "1;extension=abcdefghij\r\n" + std::string(1, letter) + "\r\n";
+        std::string filler;
+        for (int chunk = 0; chunk < 1500; ++chunk) filler += "0000001;e\r\n \r\n";
+        return chunks + filler;
+    }();
+    const std::pair<std::string, std::string> cases[] = {
+        {"/ORBITUNE/GuestLogin", "13\r\n" + message + "\r\n0\r\nX-Long: " + std::string(65534, 'v') + "\r\n\r\n"},
+        {"/ORBITUNE/GuestLogin", "13\r\n" + message + "\r\n0\r\n" + std::string(70000, 'n') + ": v\r\n\r\n"},
+        {"/nothing", "13\r\n" + message + "\r\n0\r\nX-Long: " + std::string(65534, 'v') + "\r\n\r\n"},
+        {"/ORBITUNE/GuestLogin", "13;" + std::string(1000000, 'e') + "\r\n" + message + "\r\n0\r\n\r\n"},
+        {"/ORBITUNE/GuestLogin", "13\r\n" + message + "\r\n0\r\n" +
+                                     [] {
+                                         std::string trailer;
+                                         for (int line = 0; line < 40; ++line)
+                                             trailer +=
+                                                 "X-" + std::to_string(line) + ": " + std::string(500, 'v') + "\r\n";
+                                         return trailer;
+                                     }() +
+                                     "\r\n"},
+        {"/ORBITUNE/GuestLogin", manyChunks + "0\r\n\r\n"},
+        {"/twitter/1.1/media/upload.json", "13;" + std::string(100000, 'e') + "\r\n" + message + "\r\n0\r\n\r\n"},
+    };
+    for (const auto& [path, body] : cases) {
+        Connection connection(running->port());
+        connection.write("POST " + path + " HTTP/1.1\r\nHost: game.test\r\nTransfer-Encoding: chunked\r\n\r\n" + body);
+        connection.finish();
+        EXPECT_EQ(answerOn(connection).status, 400) << path << " " << body.size();
+    }
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(guest("Dee").resultOf("Ping"), kOk);
+}
+
 TEST(Http, CookiesAndFormFieldsAreFoundByTheirWholeName) {
     const Request request{.cookies = R"(xsession=no; Session="yes"; last=1)"};
     EXPECT_EQ(request.cookie("session"), "yes");
@@ -167,6 +213,37 @@ TEST(Http, CookiesAndFormFieldsAreFoundByTheirWholeName) {
     EXPECT_EQ(formField(form, "msg"), "a b!%zz%4");
     EXPECT_EQ(formField(form, "empty"), "");
     EXPECT_EQ(formField(form, "other"), "");
+}
+
+/// A server whose one route answers with the size of the body, up to 16 MB of it.
+class Sizes : public ::testing::Test {
+protected:
+    static constexpr std::size_t kLargest = 16'000'000;
+
+    Answer post(const std::string& framing, const std::string& body) const {
+        Connection connection(web.port());
+        connection.write("POST /size HTTP/1.1\r\nHost: a\r\n" + framing + "\r\n\r\n" + body);
+        return answerOn(connection);
+    }
+
+    WebServer web{
+        "127.0.0.1",
+        0,
+        {{"POST", "/size", [](const Request& request) { return Response{.body = std::to_string(request.body.size())}; },
+          kLargest}},
+        SocketRoute{}};
+};
+
+TEST_F(Sizes, OnlyTheBodyMayBeLarge) {
+    const std::string data(3'000'000, 'd');
+    EXPECT_EQ(post("Content-Length: 3000000", data).body, "3000000");
+    std::string chunks;
+    for (std::size_t at = 0; at < data.size(); at += 65536) {
+        const std::string chunk = data.substr(at, 65536);
+        chunks += chunkSize(chunk.size()) + chunk + "\r\n";
+    }
+    EXPECT_EQ(post("Transfer-Encoding: chunked", chunks + "0\r\n\r\n").body, "3000000");
+    EXPECT_EQ(post("Transfer-Encoding: chunked", "3;" + std::string(20000, 'e') + "\r\nabc\r\n0\r\n\r\n").status, 400);
 }
 
 TEST(WebServer, StopsPromptlyAndCallsNoHandlerAfterwards) {
