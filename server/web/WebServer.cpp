@@ -51,6 +51,20 @@ constexpr auto kLinger = 2s;
 constexpr std::uint32_t kLargestHead = 16 * 1024;
 constexpr auto kAcceptRetry = 100ms;
 
+/// Runs what may throw and logs what it throws; whether it returned.
+template <class Work>
+bool survived(Work&& work) noexcept {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& fault) {
+        logFault(fault);
+    } catch (...) {
+        logFault(std::runtime_error("a fault that is no exception"));
+    }
+    return false;
+}
+
 }  // namespace
 
 struct WebServer::Site {
@@ -172,7 +186,7 @@ private:
             m_handling = true;
         }
         asio::post(m_site.handlers, [self = shared_from_this()] {
-            self->m_site.socketRoute.onOpen(*self);
+            if (!survived([&] { self->m_site.socketRoute.onOpen(*self); })) self->fail();
             self->handle();
         });
         read();
@@ -221,19 +235,19 @@ private:
             m_inbox.pop_front();
             if (std::exchange(m_paused, false)) asio::post(m_network, [self = shared_from_this()] { self->read(); });
             lock.unlock();
-            if (m_hearing) {
-                try {
-                    m_site.socketRoute.onMessage(*this, text);
-                } catch (const std::exception& fault) {
-                    logFault(fault);
-                }
-            }
+            if (m_hearing && !survived([&] { m_site.socketRoute.onMessage(*this, text); })) fail();
             lock.lock();
         }
         m_handling = false;
         const bool ended = m_ended;
         lock.unlock();
-        if (ended) m_site.socketRoute.onClose(*this);
+        if (ended) survived([&] { m_site.socketRoute.onClose(*this); });
+    }
+
+    /// For a socket whose route has thrown: it hears no more, and ends.
+    void fail() {
+        m_hearing = false;
+        asio::post(m_network, [self = shared_from_this()] { self->hangUp(); });
     }
 
     void enqueue(std::string text, bool closing) {
@@ -394,11 +408,7 @@ private:
         };
         asio::post(m_site.handlers, [self = shared_from_this(), request = std::move(request)]() mutable {
             Response response = Response::failure(Status::Fault);
-            try {
-                response = self->m_route->handler(request);
-            } catch (const std::exception& fault) {
-                logFault(fault);
-            }
+            survived([&] { response = self->m_route->handler(request); });
             request = {};
             self->m_largeBody.reset();
             asio::post(self->m_network,
@@ -511,7 +521,11 @@ WebServer::WebServer(const std::string& address, int port, std::vector<Route> ro
     }
     accept(*m_site);
     for (int thread = 0; thread < kNetworkThreads; ++thread) {
-        m_site->threads.emplace_back([&network = m_site->network] { network.run(); });
+        // A fault thrown from one connection's work takes that connection's handler with it, and so the connection.
+        m_site->threads.emplace_back([&network = m_site->network] {
+            while (!survived([&] { network.run(); })) {
+            }
+        });
     }
 }
 

@@ -246,6 +246,43 @@ TEST_F(Sizes, OnlyTheBodyMayBeLarge) {
     EXPECT_EQ(post("Transfer-Encoding: chunked", "3;" + std::string(20000, 'e') + "\r\nabc\r\n0\r\n\r\n").status, 400);
 }
 
+/// The fault is the connection's alone: it ends, and the server goes on.
+TEST(WebServer, AFaultEndsOnlyItsConnection) {
+    std::atomic<int> opened = 0;
+    const std::vector<Route> routes{
+        {"GET", "/ok", [](const Request&) { return Response{.body = "ok"}; }},
+        // Beast cannot write a field this long.
+        {"GET", "/long",
+         [](const Request&) {
+             return Response{.headers = {{"X-Long", std::string(70000, 'v')}}};
+         }},
+        {"GET", "/thrown", [](const Request&) -> Response { throw 1; }},
+    };
+    const SocketRoute socketRoute{
+        .path = "/ORBITUNE/Server",
+        .onOpen =
+            [&](Socket&) {
+                ++opened;
+                throw std::runtime_error("cannot greet");
+            },
+        .onMessage = [](Socket&, std::string_view) {},
+        .onClose = [](Socket&) {},
+    };
+    WebServer web("127.0.0.1", 0, routes, socketRoute);
+    for (int round = 0; round < 8; ++round) {
+        Connection longOne(web.port());
+        longOne.write("GET /long HTTP/1.1\r\nHost: a\r\n\r\n");
+        EXPECT_TRUE(longOne.hangsUp());
+        EXPECT_EQ(http(web.port(), "GET /thrown").status, 500);
+        Connection socket(web.port());
+        socket.write(kSocketRequest);
+        EXPECT_EQ(socket.read(12), "HTTP/1.1 101");
+        EXPECT_TRUE(socket.hangsUp());
+        EXPECT_EQ(http(web.port(), "GET /ok").body, "ok");
+    }
+    EXPECT_EQ(opened, 8);
+}
+
 TEST(WebServer, StopsPromptlyAndCallsNoHandlerAfterwards) {
     std::atomic<int> busy = 0, calls = 0;
     const Handler slow = [&](const Request&) {
