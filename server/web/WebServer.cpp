@@ -429,6 +429,8 @@ private:
     }
 
     void answer(Response response) {
+        // The answer, and a refusal's draining, need none of the body's memory.
+        m_largeBody.reset();
         if (!response.file.empty()) {
             http::response<http::file_body> message(http::status::ok, 11);
             error_code unreadable;

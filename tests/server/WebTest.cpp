@@ -246,6 +246,19 @@ TEST_F(Sizes, OnlyTheBodyMayBeLarge) {
     EXPECT_EQ(post("Transfer-Encoding: chunked", "3;" + std::string(20000, 'e') + "\r\nabc\r\n0\r\n\r\n").status, 400);
 }
 
+/// Each refusal is heard, and its connection read a while longer; meanwhile its place is another's.
+TEST_F(Sizes, ARefusedLargeBodyGivesItsPlaceBackAtOnce) {
+    for (const std::string& refused : {std::string("zz\r\n"), chunkSize(kLargest + 1)}) {
+        std::deque<Connection> refusedOnes;
+        for (int one = 0; one < 4; ++one) {
+            Connection& connection = refusedOnes.emplace_back(web.port());
+            connection.write("POST /size HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n" + refused);
+            EXPECT_NE(answerOn(connection).status, 200) << refused;
+        }
+        EXPECT_EQ(post("Content-Length: 100000", std::string(100000, 'd')).body, "100000") << refused;
+    }
+}
+
 /// The fault is the connection's alone: it ends, and the server goes on.
 TEST(WebServer, AFaultEndsOnlyItsConnection) {
     std::atomic<int> opened = 0;
