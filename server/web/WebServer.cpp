@@ -227,16 +227,21 @@ private:
         if (idle) asio::post(m_site.handlers, [self = shared_from_this()] { self->handle(); });
     }
 
-    /// On a handler thread, never on two at once: hears what has come, and says goodbye once the socket has ended.
+    /// On a handler thread, never on two at once: hears one message, and says goodbye once the socket has ended and
+    /// all is heard. The next message is another job, so that a busy socket waits its turn with everyone else's.
     void handle() {
         std::unique_lock lock(m_mutex);
-        while (!m_inbox.empty()) {
+        if (!m_inbox.empty()) {
             const std::string text = std::move(m_inbox.front());
             m_inbox.pop_front();
             if (std::exchange(m_paused, false)) asio::post(m_network, [self = shared_from_this()] { self->read(); });
             lock.unlock();
             if (m_hearing && !survived([&] { m_site.socketRoute.onMessage(*this, text); })) fail();
             lock.lock();
+        }
+        if (!m_inbox.empty()) {
+            lock.unlock();
+            return asio::post(m_site.handlers, [self = shared_from_this()] { self->handle(); });
         }
         m_handling = false;
         const bool ended = m_ended;

@@ -166,6 +166,32 @@ TEST_F(Web, OnlyAFewLargeUploadsAreReadAtOnce) {
     EXPECT_EQ(ann.resultOf("Ping"), kOk);
 }
 
+/// Sockets that send more than the game can hear, each message a job of its own for the handlers.
+TEST_F(Web, BusySocketsHoldUpNoRequest) {
+    Client ann = guest("Ann");
+    const std::string ignored = R"({"flag": 1, "pad": ")" + std::string(16000, 'x') + "\"}";
+    std::atomic<bool> flooding = true;
+    std::deque<BattleSocket> busy;
+    std::vector<std::jthread> flooders;
+    for (int one = 0; one < 20; ++one) {
+        BattleSocket& socket = busy.emplace_back(ann.port);
+        flooders.emplace_back([&] {
+            while (flooding && socket.repeat(ignored, 4)) {
+            }
+        });
+    }
+    const auto started = Clock::now();
+    auto slowest = 0ms;
+    // Within the time that a socket with no ticket has.
+    while (Clock::now() - started < 4s) {
+        const auto asked = Clock::now();
+        EXPECT_EQ(ann.resultOf("Ping"), kOk);
+        slowest = std::max(slowest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked));
+    }
+    flooding = false;
+    EXPECT_LT(slowest, 1s);
+}
+
 /// Everything but the body's data counts against the head's limit, whether the route's body is small or large.
 TEST_F(Web, FramingBeyondTheHeadsLimitIsRefused) {
     const std::string before = everything();

@@ -16,6 +16,20 @@ constexpr timeval kTimeout{.tv_sec = 20, .tv_usec = 0};
 constexpr char kTextFrame = '\x81';
 constexpr char kMasked = '\x80';
 constexpr unsigned char kTwoByteLength = 126;
+constexpr std::size_t kLongestFrame = 65535;
+
+/// A frame from the client, masked with zeros.
+std::string frame(char opcode, const std::string& payload) {
+    if (payload.size() > kLongestFrame) throw std::length_error("keep test messages under 64 KB");
+    std::string head{opcode};
+    if (payload.size() < kTwoByteLength) {
+        head += static_cast<char>(kMasked | payload.size());
+    } else {
+        head += {static_cast<char>(kMasked | kTwoByteLength), static_cast<char>(payload.size() >> 8),
+                 static_cast<char>(payload.size() & 0xFF)};
+    }
+    return head + std::string(4, '\0') + payload;
+}
 
 }  // namespace
 
@@ -98,11 +112,9 @@ BattleSocket::BattleSocket(int port, const std::string& ticket) : BattleSocket(p
 void BattleSocket::send(const std::string& text) { repeat(text, 1); }
 
 bool BattleSocket::repeat(const std::string& text, int times) {
-    if (text.size() >= kTwoByteLength) throw std::length_error("keep test messages short");
-    const std::string mask(4, '\0');
-    const std::string frame = std::string{kTextFrame, static_cast<char>(kMasked | text.size())} + mask + text;
+    const std::string one = frame(kTextFrame, text);
     std::string frames;
-    for (int time = 0; time < times; ++time) frames += frame;
+    for (int time = 0; time < times; ++time) frames += one;
     return m_connection.write(frames);
 }
 
