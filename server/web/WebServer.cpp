@@ -1,5 +1,6 @@
 #include "server/web/WebServer.h"
 
+#include <netinet/tcp.h>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -50,6 +51,12 @@ constexpr auto kLinger = 2s;
 /// Of the head, and of all else that frames a body: the sizes of its chunks, their extensions, its trailer.
 constexpr std::uint32_t kLargestHead = 16 * 1024;
 constexpr auto kAcceptRetry = 100ms;
+/// For what is written to a socket to be taken up by the peer.
+constexpr auto kUnsentPatience = 5s;
+
+/// Ends a connection whose data the peer has not taken up for so long, whoever wrote it: Beast writes pongs and the
+/// closing frame itself, which no timer of ours would see.
+using UnsentPatience = asio::detail::socket_option::integer<IPPROTO_TCP, TCP_USER_TIMEOUT>;
 
 /// Runs what may throw and logs what it throws; whether it returned.
 template <class Work>
@@ -148,7 +155,7 @@ public:
 
     /// Holds one of the places for sockets, which it has taken, until it is gone.
     Peer(Site& site, beast::tcp_stream stream)
-        : m_site(site), m_socket(std::move(stream)), m_network(m_socket.get_executor()) {}
+        : m_site(site), m_socket(std::move(stream)), m_network(m_socket.get_executor()), m_closingPatience(m_network) {}
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
     ~Peer() { --m_site.openSockets; }
@@ -156,8 +163,9 @@ public:
     void start(http::request<http::string_body> request) {
         m_request = std::move(request);
         error_code ignored;
-        beast::get_lowest_layer(m_socket).socket().set_option(asio::socket_base::send_buffer_size(kSystemBuffer),
-                                                              ignored);
+        tcp::socket& lowest = beast::get_lowest_layer(m_socket).socket();
+        lowest.set_option(asio::socket_base::send_buffer_size(kSystemBuffer), ignored);
+        lowest.set_option(UnsentPatience(std::chrono::milliseconds(kUnsentPatience).count()), ignored);
         m_socket.set_option(websocket::stream_base::timeout{
             .handshake_timeout = kPatience, .idle_timeout = websocket::stream_base::none(), .keep_alive_pings = false});
         m_socket.read_message_max(kLargestBody);
@@ -218,6 +226,7 @@ private:
 
     void ended() {
         if (!m_closing) hangUp();
+        m_closingPatience.cancel();
         bool idle = false;
         {
             const std::lock_guard lock(m_mutex);
@@ -260,6 +269,13 @@ private:
             if (!self->m_opened || self->m_closing) return;
             if (self->m_outbox.size() >= kMostWaiting) return self->hangUp();
             self->m_closing = closing;
+            if (closing) {
+                // The goodbye waits behind what the peer has not taken up, and then for the peer's own.
+                self->m_closingPatience.expires_after(kPatience);
+                self->m_closingPatience.async_wait([self](error_code stopped) {
+                    if (!stopped) self->hangUp();
+                });
+            }
             self->m_outbox.push_back({std::move(text), closing});
             if (self->m_outbox.size() == 1) self->writeNext();
         });
@@ -292,6 +308,7 @@ private:
     const asio::any_io_executor m_network;
     http::request<http::string_body> m_request;
     beast::flat_buffer m_incoming;
+    asio::steady_timer m_closingPatience;
     /// Whether messages still go to the route.
     std::atomic<bool> m_hearing = true;
     /// Guards what the network's strand and the handlers share.

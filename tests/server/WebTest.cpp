@@ -16,6 +16,8 @@ using Web = ServerTest;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kAccepted = 5001;
+/// Bytes, for a peer that soon stops taking what it is sent.
+constexpr int kSmallWindow = 4096;
 
 std::string socketRequest(const std::string& key, const std::string& version = "13") {
     return "GET /ORBITUNE/Server HTTP/1.1\r\nHost: game.test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
@@ -164,6 +166,38 @@ TEST_F(Web, OnlyAFewLargeUploadsAreReadAtOnce) {
     EXPECT_GE(statuses[503], 32);
     EXPECT_EQ(statuses[503] + statuses[400], 40);
     EXPECT_EQ(ann.resultOf("Ping"), kOk);
+}
+
+/// Strangers whose pongs are never read, while they hold every place.
+TEST_F(Web, StrangersThatDoNotReadLeaveTheirPlaces) {
+    std::deque<BattleSocket> deaf;
+    for (int one = 0; one < 32; ++one) deaf.emplace_back(running->port(), kSmallWindow);
+    std::vector<std::future<void>> stalling;
+    for (BattleSocket& socket : deaf) stalling.push_back(std::async(std::launch::async, [&] { socket.stopReading(); }));
+    for (std::future<void>& stalled : stalling) stalled.get();
+
+    const auto stalled = Clock::now();
+    bool opened = false;
+    while (!opened && Clock::now() - stalled < 10s) {
+        Connection connection(running->port());
+        connection.write(kSocketRequest);
+        opened = connection.read(12) == "HTTP/1.1 101";
+        if (!opened) std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_TRUE(opened);
+    for (BattleSocket& socket : deaf) EXPECT_TRUE(socket.isCut(10s));
+}
+
+TEST_F(Web, ATicketHoldsOneSocketHoweverTheOldOneBehaves) {
+    Client ann = guest("Ann");
+    const std::string ticket = ticketFor(ann);
+    BattleSocket old(ann.port, ticket, kSmallWindow);
+    ASSERT_EQ(old.nextFlag(), kAccepted);
+    old.stopReading();
+    BattleSocket newer(ann.port, ticket);
+    EXPECT_EQ(newer.nextFlag(), kAccepted);
+    EXPECT_TRUE(old.isCut(8s));
+    EXPECT_TRUE(newer.isQuiet());
 }
 
 /// Sockets that send more than the game can hear, each message a job of its own for the handlers.
