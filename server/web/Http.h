@@ -76,7 +76,7 @@ class Socket {
 public:
     /// Returns at once, whether or not the peer reads; one that falls far behind is hung up on.
     virtual void send(std::string_view text) = 0;
-    /// Says goodbye after what is waiting, hangs up, and hears no more from the peer.
+    /// Says goodbye after what is waiting, hangs up within 3 s whatever the peer does, and hears no more from the peer.
     virtual void close() = 0;
 
 protected:

@@ -1,5 +1,6 @@
 #include "server/web/WebServer.h"
 
+#include <netinet/tcp.h>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -47,8 +48,29 @@ constexpr auto kSendingPatience = 60s;
 /// How long the rest of a refused request is read and thrown away, so that the peer hears the answer before the
 /// hang-up rather than a reset that may destroy it.
 constexpr auto kLinger = 2s;
+/// Of the head, and of all else that frames a body: the sizes of its chunks, their extensions, its trailer.
 constexpr std::uint32_t kLargestHead = 16 * 1024;
 constexpr auto kAcceptRetry = 100ms;
+/// For what is written to a socket to be taken up by the peer.
+constexpr auto kUnsentPatience = 5s;
+
+/// Ends a connection whose data the peer has not taken up for so long, whoever wrote it: Beast writes pongs and the
+/// closing frame itself, which no timer of ours would see.
+using UnsentPatience = asio::detail::socket_option::integer<IPPROTO_TCP, TCP_USER_TIMEOUT>;
+
+/// Runs what may throw and logs what it throws; whether it returned.
+template <class Work>
+bool survived(Work&& work) noexcept {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& fault) {
+        logFault(fault);
+    } catch (...) {
+        logFault(std::runtime_error("a fault that is no exception"));
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -133,7 +155,7 @@ public:
 
     /// Holds one of the places for sockets, which it has taken, until it is gone.
     Peer(Site& site, beast::tcp_stream stream)
-        : m_site(site), m_socket(std::move(stream)), m_network(m_socket.get_executor()) {}
+        : m_site(site), m_socket(std::move(stream)), m_network(m_socket.get_executor()), m_closingPatience(m_network) {}
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
     ~Peer() { --m_site.openSockets; }
@@ -141,8 +163,9 @@ public:
     void start(http::request<http::string_body> request) {
         m_request = std::move(request);
         error_code ignored;
-        beast::get_lowest_layer(m_socket).socket().set_option(asio::socket_base::send_buffer_size(kSystemBuffer),
-                                                              ignored);
+        tcp::socket& lowest = beast::get_lowest_layer(m_socket).socket();
+        lowest.set_option(asio::socket_base::send_buffer_size(kSystemBuffer), ignored);
+        lowest.set_option(UnsentPatience(std::chrono::milliseconds(kUnsentPatience).count()), ignored);
         m_socket.set_option(websocket::stream_base::timeout{
             .handshake_timeout = kPatience, .idle_timeout = websocket::stream_base::none(), .keep_alive_pings = false});
         m_socket.read_message_max(kLargestBody);
@@ -171,7 +194,7 @@ private:
             m_handling = true;
         }
         asio::post(m_site.handlers, [self = shared_from_this()] {
-            self->m_site.socketRoute.onOpen(*self);
+            if (!survived([&] { self->m_site.socketRoute.onOpen(*self); })) self->fail();
             self->handle();
         });
         read();
@@ -203,6 +226,7 @@ private:
 
     void ended() {
         if (!m_closing) hangUp();
+        m_closingPatience.cancel();
         bool idle = false;
         {
             const std::lock_guard lock(m_mutex);
@@ -212,27 +236,32 @@ private:
         if (idle) asio::post(m_site.handlers, [self = shared_from_this()] { self->handle(); });
     }
 
-    /// On a handler thread, never on two at once: hears what has come, and says goodbye once the socket has ended.
+    /// On a handler thread, never on two at once: hears one message, and says goodbye once the socket has ended and
+    /// all is heard. The next message is another job, so that a busy socket waits its turn with everyone else's.
     void handle() {
         std::unique_lock lock(m_mutex);
-        while (!m_inbox.empty()) {
+        if (!m_inbox.empty()) {
             const std::string text = std::move(m_inbox.front());
             m_inbox.pop_front();
             if (std::exchange(m_paused, false)) asio::post(m_network, [self = shared_from_this()] { self->read(); });
             lock.unlock();
-            if (m_hearing) {
-                try {
-                    m_site.socketRoute.onMessage(*this, text);
-                } catch (const std::exception& fault) {
-                    logFault(fault);
-                }
-            }
+            if (m_hearing && !survived([&] { m_site.socketRoute.onMessage(*this, text); })) fail();
             lock.lock();
+        }
+        if (!m_inbox.empty()) {
+            lock.unlock();
+            return asio::post(m_site.handlers, [self = shared_from_this()] { self->handle(); });
         }
         m_handling = false;
         const bool ended = m_ended;
         lock.unlock();
-        if (ended) m_site.socketRoute.onClose(*this);
+        if (ended) survived([&] { m_site.socketRoute.onClose(*this); });
+    }
+
+    /// For a socket whose route has thrown: it hears no more, and ends.
+    void fail() {
+        m_hearing = false;
+        asio::post(m_network, [self = shared_from_this()] { self->hangUp(); });
     }
 
     void enqueue(std::string text, bool closing) {
@@ -240,6 +269,13 @@ private:
             if (!self->m_opened || self->m_closing) return;
             if (self->m_outbox.size() >= kMostWaiting) return self->hangUp();
             self->m_closing = closing;
+            if (closing) {
+                // The goodbye waits behind what the peer has not taken up, and then for the peer's own.
+                self->m_closingPatience.expires_after(kPatience);
+                self->m_closingPatience.async_wait([self](error_code stopped) {
+                    if (!stopped) self->hangUp();
+                });
+            }
             self->m_outbox.push_back({std::move(text), closing});
             if (self->m_outbox.size() == 1) self->writeNext();
         });
@@ -272,6 +308,7 @@ private:
     const asio::any_io_executor m_network;
     http::request<http::string_body> m_request;
     beast::flat_buffer m_incoming;
+    asio::steady_timer m_closingPatience;
     /// Whether messages still go to the route.
     std::atomic<bool> m_hearing = true;
     /// Guards what the network's strand and the handlers share.
@@ -303,8 +340,9 @@ private:
         m_parser.body_limit(std::numeric_limits<std::uint64_t>::max());
         m_stream.expires_after(kPatience);
         http::async_read_header(m_stream, m_buffer, m_parser,
-                                [self = shared_from_this()](error_code fault, std::size_t) {
+                                [self = shared_from_this()](error_code fault, std::size_t read) {
                                     if (fault) return self->failed(fault);
+                                    self->m_read = read;
                                     self->onHead();
                                 });
     }
@@ -346,9 +384,18 @@ private:
         readBody();
     }
 
+    /// A piece at a time, since the parser does not count what frames the body in chunks against the head's limit.
     void readBody() {
-        http::async_read(m_stream, m_buffer, m_parser,
-                         [self = shared_from_this()](error_code fault, std::size_t) { self->bodyEnded(fault); });
+        if (m_parser.is_done()) return bodyEnded({});
+        http::async_read_some(m_stream, m_buffer, m_parser,
+                              [self = shared_from_this()](error_code fault, std::size_t read) {
+                                  if (fault) return self->bodyEnded(fault);
+                                  self->m_read += read;
+                                  if (self->m_read - self->m_parser.get().body().size() > kLargestHead) {
+                                      return self->bodyEnded(http::error::header_limit);
+                                  }
+                                  self->readBody();
+                              });
     }
 
     void bodyEnded(error_code fault) {
@@ -383,11 +430,7 @@ private:
         };
         asio::post(m_site.handlers, [self = shared_from_this(), request = std::move(request)]() mutable {
             Response response = Response::failure(Status::Fault);
-            try {
-                response = self->m_route->handler(request);
-            } catch (const std::exception& fault) {
-                logFault(fault);
-            }
+            survived([&] { response = self->m_route->handler(request); });
             request = {};
             self->m_largeBody.reset();
             asio::post(self->m_network,
@@ -408,6 +451,8 @@ private:
     }
 
     void answer(Response response) {
+        // The answer, and a refusal's draining, need none of the body's memory.
+        m_largeBody.reset();
         if (!response.file.empty()) {
             http::response<http::file_body> message(http::status::ok, 11);
             error_code unreadable;
@@ -454,8 +499,11 @@ private:
     asio::steady_timer m_bodyPatience;
     /// Or failed to; from then on the stream is another thread's while the handler runs.
     bool m_bodyCame = false;
-    beast::flat_buffer m_buffer;
+    /// Holds what the parser has yet to take, which is never more than a head.
+    beast::flat_buffer m_buffer{kLargestHead};
     http::request_parser<http::string_body> m_parser;
+    /// What the parser has taken: the head, the body, and what frames it.
+    std::size_t m_read = 0;
     std::string m_path;
     const Route* m_route = nullptr;
     std::unique_ptr<LargeBodyPlace> m_largeBody;
@@ -497,7 +545,11 @@ WebServer::WebServer(const std::string& address, int port, std::vector<Route> ro
     }
     accept(*m_site);
     for (int thread = 0; thread < kNetworkThreads; ++thread) {
-        m_site->threads.emplace_back([&network = m_site->network] { network.run(); });
+        // A fault thrown from one connection's work takes that connection's handler with it, and so the connection.
+        m_site->threads.emplace_back([&network = m_site->network] {
+            while (!survived([&] { network.run(); })) {
+            }
+        });
     }
 }
 

@@ -2,6 +2,7 @@
 #include <deque>
 #include <future>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include "Fixture.h"
@@ -15,6 +16,8 @@ using Web = ServerTest;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kAccepted = 5001;
+/// Bytes, for a peer that soon stops taking what it is sent.
+constexpr int kSmallWindow = 4096;
 
 std::string socketRequest(const std::string& key, const std::string& version = "13") {
     return "GET /ORBITUNE/Server HTTP/1.1\r\nHost: game.test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
@@ -25,6 +28,13 @@ std::string socketRequest(const std::string& key, const std::string& version = "
 std::string ticketFor(Client& player) {
     player.ask("GamePlay", R"({"chartidx": 1})");
     return player.ask("Mating", R"({"private": false})")["uuid"].asString();
+}
+
+/// The line that begins a chunk.
+std::string chunkSize(std::size_t size) {
+    std::ostringstream line;
+    line << std::hex << size << "\r\n";
+    return line.str();
 }
 
 /// Whether every connection is hung up on; they are waited for side by side.
@@ -158,6 +168,102 @@ TEST_F(Web, OnlyAFewLargeUploadsAreReadAtOnce) {
     EXPECT_EQ(ann.resultOf("Ping"), kOk);
 }
 
+/// Strangers whose pongs are never read, while they hold every place.
+TEST_F(Web, StrangersThatDoNotReadLeaveTheirPlaces) {
+    std::deque<BattleSocket> deaf;
+    for (int one = 0; one < 32; ++one) deaf.emplace_back(running->port(), kSmallWindow);
+    std::vector<std::future<void>> stalling;
+    for (BattleSocket& socket : deaf) stalling.push_back(std::async(std::launch::async, [&] { socket.stopReading(); }));
+    for (std::future<void>& stalled : stalling) stalled.get();
+
+    const auto stalled = Clock::now();
+    bool opened = false;
+    while (!opened && Clock::now() - stalled < 10s) {
+        Connection connection(running->port());
+        connection.write(kSocketRequest);
+        opened = connection.read(12) == "HTTP/1.1 101";
+        if (!opened) std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_TRUE(opened);
+    for (BattleSocket& socket : deaf) EXPECT_TRUE(socket.isCut(10s));
+}
+
+TEST_F(Web, ATicketHoldsOneSocketHoweverTheOldOneBehaves) {
+    Client ann = guest("Ann");
+    const std::string ticket = ticketFor(ann);
+    BattleSocket old(ann.port, ticket, kSmallWindow);
+    ASSERT_EQ(old.nextFlag(), kAccepted);
+    old.stopReading();
+    BattleSocket newer(ann.port, ticket);
+    EXPECT_EQ(newer.nextFlag(), kAccepted);
+    EXPECT_TRUE(old.isCut(8s));
+    EXPECT_TRUE(newer.isQuiet());
+}
+
+/// Sockets that send more than the game can hear, each message a job of its own for the handlers.
+TEST_F(Web, BusySocketsHoldUpNoRequest) {
+    Client ann = guest("Ann");
+    const std::string ignored = R"({"flag": 1, "pad": ")" + std::string(16000, 'x') + "\"}";
+    std::atomic<bool> flooding = true;
+    std::deque<BattleSocket> busy;
+    std::vector<std::jthread> flooders;
+    for (int one = 0; one < 20; ++one) {
+        BattleSocket& socket = busy.emplace_back(ann.port);
+        flooders.emplace_back([&] {
+            while (flooding && socket.repeat(ignored, 4)) {
+            }
+        });
+    }
+    const auto started = Clock::now();
+    auto slowest = 0ms;
+    // Within the time that a socket with no ticket has.
+    while (Clock::now() - started < 4s) {
+        const auto asked = Clock::now();
+        EXPECT_EQ(ann.resultOf("Ping"), kOk);
+        slowest = std::max(slowest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked));
+    }
+    flooding = false;
+    EXPECT_LT(slowest, 1s);
+}
+
+/// Everything but the body's data counts against the head's limit, whether the route's body is small or large.
+TEST_F(Web, FramingBeyondTheHeadsLimitIsRefused) {
+    const std::string before = everything();
+    const std::string message = R"(msg={"nick": "Cyd"})";
+    const std::string manyChunks = [&] {
+        std::string chunks;
+        for (char letter : message) chunks += "1;extension=abcdefghij\r\n" + std::string(1, letter) + "\r\n";
+        std::string filler;
+        for (int chunk = 0; chunk < 1500; ++chunk) filler += "0000001;e\r\n \r\n";
+        return chunks + filler;
+    }();
+    const std::pair<std::string, std::string> cases[] = {
+        {"/ORBITUNE/GuestLogin", "13\r\n" + message + "\r\n0\r\nX-Long: " + std::string(65534, 'v') + "\r\n\r\n"},
+        {"/ORBITUNE/GuestLogin", "13\r\n" + message + "\r\n0\r\n" + std::string(70000, 'n') + ": v\r\n\r\n"},
+        {"/nothing", "13\r\n" + message + "\r\n0\r\nX-Long: " + std::string(65534, 'v') + "\r\n\r\n"},
+        {"/ORBITUNE/GuestLogin", "13;" + std::string(1000000, 'e') + "\r\n" + message + "\r\n0\r\n\r\n"},
+        {"/ORBITUNE/GuestLogin", "13\r\n" + message + "\r\n0\r\n" +
+                                     [] {
+                                         std::string trailer;
+                                         for (int line = 0; line < 40; ++line)
+                                             trailer +=
+                                                 "X-" + std::to_string(line) + ": " + std::string(500, 'v') + "\r\n";
+                                         return trailer;
+                                     }() +
+                                     "\r\n"},
+        {"/ORBITUNE/GuestLogin", manyChunks + "0\r\n\r\n"},
+        {"/twitter/1.1/media/upload.json", "13;" + std::string(100000, 'e') + "\r\n" + message + "\r\n0\r\n\r\n"},
+    };
+    for (const auto& [path, body] : cases) {
+        Connection connection(running->port());
+        connection.write("POST " + path + " HTTP/1.1\r\nHost: game.test\r\nTransfer-Encoding: chunked\r\n\r\n" + body);
+        connection.finish();
+        EXPECT_EQ(answerOn(connection).status, 400) << path << " " << body.size();
+    }
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(guest("Dee").resultOf("Ping"), kOk);
+}
+
 TEST(Http, CookiesAndFormFieldsAreFoundByTheirWholeName) {
     const Request request{.cookies = R"(xsession=no; Session="yes"; last=1)"};
     EXPECT_EQ(request.cookie("session"), "yes");
@@ -167,6 +273,87 @@ TEST(Http, CookiesAndFormFieldsAreFoundByTheirWholeName) {
     EXPECT_EQ(formField(form, "msg"), "a b!%zz%4");
     EXPECT_EQ(formField(form, "empty"), "");
     EXPECT_EQ(formField(form, "other"), "");
+}
+
+/// A server whose one route answers with the size of the body, up to 16 MB of it.
+class Sizes : public ::testing::Test {
+protected:
+    static constexpr std::size_t kLargest = 16'000'000;
+
+    Answer post(const std::string& framing, const std::string& body) const {
+        Connection connection(web.port());
+        connection.write("POST /size HTTP/1.1\r\nHost: a\r\n" + framing + "\r\n\r\n" + body);
+        return answerOn(connection);
+    }
+
+    WebServer web{
+        "127.0.0.1",
+        0,
+        {{"POST", "/size", [](const Request& request) { return Response{.body = std::to_string(request.body.size())}; },
+          kLargest}},
+        SocketRoute{}};
+};
+
+TEST_F(Sizes, OnlyTheBodyMayBeLarge) {
+    const std::string data(3'000'000, 'd');
+    EXPECT_EQ(post("Content-Length: 3000000", data).body, "3000000");
+    std::string chunks;
+    for (std::size_t at = 0; at < data.size(); at += 65536) {
+        const std::string chunk = data.substr(at, 65536);
+        chunks += chunkSize(chunk.size()) + chunk + "\r\n";
+    }
+    EXPECT_EQ(post("Transfer-Encoding: chunked", chunks + "0\r\n\r\n").body, "3000000");
+    EXPECT_EQ(post("Transfer-Encoding: chunked", "3;" + std::string(20000, 'e') + "\r\nabc\r\n0\r\n\r\n").status, 400);
+}
+
+/// Each refusal is heard, and its connection read a while longer; meanwhile its place is another's.
+TEST_F(Sizes, ARefusedLargeBodyGivesItsPlaceBackAtOnce) {
+    for (const std::string& refused : {std::string("zz\r\n"), chunkSize(kLargest + 1)}) {
+        std::deque<Connection> refusedOnes;
+        for (int one = 0; one < 4; ++one) {
+            Connection& connection = refusedOnes.emplace_back(web.port());
+            connection.write("POST /size HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n" + refused);
+            EXPECT_NE(answerOn(connection).status, 200) << refused;
+        }
+        EXPECT_EQ(post("Content-Length: 100000", std::string(100000, 'd')).body, "100000") << refused;
+    }
+}
+
+/// The fault is the connection's alone: it ends, and the server goes on.
+TEST(WebServer, AFaultEndsOnlyItsConnection) {
+    std::atomic<int> opened = 0;
+    const std::vector<Route> routes{
+        {"GET", "/ok", [](const Request&) { return Response{.body = "ok"}; }},
+        // Beast cannot write a field this long.
+        {"GET", "/long",
+         [](const Request&) {
+             return Response{.headers = {{"X-Long", std::string(70000, 'v')}}};
+         }},
+        {"GET", "/thrown", [](const Request&) -> Response { throw 1; }},
+    };
+    const SocketRoute socketRoute{
+        .path = "/ORBITUNE/Server",
+        .onOpen =
+            [&](Socket&) {
+                ++opened;
+                throw std::runtime_error("cannot greet");
+            },
+        .onMessage = [](Socket&, std::string_view) {},
+        .onClose = [](Socket&) {},
+    };
+    WebServer web("127.0.0.1", 0, routes, socketRoute);
+    for (int round = 0; round < 8; ++round) {
+        Connection longOne(web.port());
+        longOne.write("GET /long HTTP/1.1\r\nHost: a\r\n\r\n");
+        EXPECT_TRUE(longOne.hangsUp());
+        EXPECT_EQ(http(web.port(), "GET /thrown").status, 500);
+        Connection socket(web.port());
+        socket.write(kSocketRequest);
+        EXPECT_EQ(socket.read(12), "HTTP/1.1 101");
+        EXPECT_TRUE(socket.hangsUp());
+        EXPECT_EQ(http(web.port(), "GET /ok").body, "ok");
+    }
+    EXPECT_EQ(opened, 8);
 }
 
 TEST(WebServer, StopsPromptlyAndCallsNoHandlerAfterwards) {

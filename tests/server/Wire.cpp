@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <array>
@@ -12,10 +13,27 @@
 namespace server::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr timeval kTimeout{.tv_sec = 20, .tv_usec = 0};
 constexpr char kTextFrame = '\x81';
+constexpr char kPingFrame = '\x89';
 constexpr char kMasked = '\x80';
 constexpr unsigned char kTwoByteLength = 126;
+constexpr std::size_t kLongestFrame = 65535;
+
+/// A frame from the client, masked with zeros.
+std::string frame(char opcode, const std::string& payload) {
+    if (payload.size() > kLongestFrame) throw std::length_error("keep test messages under 64 KB");
+    std::string head{opcode};
+    if (payload.size() < kTwoByteLength) {
+        head += static_cast<char>(kMasked | payload.size());
+    } else {
+        head += {static_cast<char>(kMasked | kTwoByteLength), static_cast<char>(payload.size() >> 8),
+                 static_cast<char>(payload.size() & 0xFF)};
+    }
+    return head + std::string(4, '\0') + payload;
+}
 
 }  // namespace
 
@@ -25,8 +43,10 @@ Json::Value json(const std::string& text) {
     return value;
 }
 
-Connection::Connection(int port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Connection::Connection(int port, int receiveBuffer) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const int on = 1;
+    // Before the connection, or the window offered is already large.
+    if (receiveBuffer > 0) setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &kTimeout, sizeof kTimeout);
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
@@ -40,6 +60,13 @@ Connection::~Connection() { close(m_socket); }
 
 bool Connection::write(const std::string& bytes) {
     return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+}
+
+bool Connection::offer(const std::string& bytes, std::chrono::milliseconds patience) {
+    pollfd watched{.fd = m_socket, .events = POLLOUT, .revents = 0};
+    return poll(&watched, 1, static_cast<int>(patience.count())) == 1 &&
+           send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) ==
+               static_cast<ssize_t>(bytes.size());
 }
 
 void Connection::finish() { shutdown(m_socket, SHUT_WR); }
@@ -71,6 +98,11 @@ bool Connection::hangsUp() {
     return size == 0 || errno == ECONNRESET;
 }
 
+bool Connection::isCut(std::chrono::milliseconds patience) {
+    pollfd watched{.fd = m_socket, .events = POLLRDHUP, .revents = 0};
+    return poll(&watched, 1, static_cast<int>(patience.count())) == 1;
+}
+
 Answer http(int port, const std::string& methodAndPath, const std::string& body, const std::string& cookie) {
     Connection connection(port);
     connection.write(methodAndPath + " HTTP/1.1\r\nHost: game.test:8080\r\nCookie: " + cookie +
@@ -86,24 +118,29 @@ Answer answerOn(Connection& connection) {
     return {numberAfter("HTTP/1.1 "), head, connection.read(numberAfter("Content-Length: "))};
 }
 
-BattleSocket::BattleSocket(int port) : m_connection(port) {
+BattleSocket::BattleSocket(int port, int receiveBuffer) : m_connection(port, receiveBuffer) {
     m_connection.write(kSocketRequest);
     m_connection.readHead();
 }
 
-BattleSocket::BattleSocket(int port, const std::string& ticket) : BattleSocket(port) {
+BattleSocket::BattleSocket(int port, const std::string& ticket, int receiveBuffer) : BattleSocket(port, receiveBuffer) {
     send(R"({"uuid": ")" + ticket + "\"}");
 }
 
 void BattleSocket::send(const std::string& text) { repeat(text, 1); }
 
 bool BattleSocket::repeat(const std::string& text, int times) {
-    if (text.size() >= kTwoByteLength) throw std::length_error("keep test messages short");
-    const std::string mask(4, '\0');
-    const std::string frame = std::string{kTextFrame, static_cast<char>(kMasked | text.size())} + mask + text;
+    const std::string one = frame(kTextFrame, text);
     std::string frames;
-    for (int time = 0; time < times; ++time) frames += frame;
+    for (int time = 0; time < times; ++time) frames += one;
     return m_connection.write(frames);
+}
+
+void BattleSocket::stopReading() {
+    // Each pong is as long as its ping, so the server's buffers and this one's fill long before the bound.
+    const std::string ping = frame(kPingFrame, std::string(kTwoByteLength - 1, 'p'));
+    for (int pings = 0; pings < 100000 && m_connection.offer(ping, 300ms); ++pings) {
+    }
 }
 
 void BattleSocket::send(int flag, const std::string& members) {

@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <chrono>
 #include <string>
 
 /// HTTP and WebSocket over bare sockets, so that the tests can also send what no library would.
@@ -11,13 +12,17 @@ Json::Value json(const std::string& text);
 
 class Connection {
 public:
-    explicit Connection(int port);
+    /// With a receive buffer of `receiveBuffer` bytes when it is not 0, so that a peer that stops reading soon holds
+    /// up the server's writing.
+    explicit Connection(int port, int receiveBuffer = 0);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     /// False when the server has hung up.
     bool write(const std::string& bytes);
+    /// Writes what the server takes once it takes anything within `patience`, and says whether that was all.
+    bool offer(const std::string& bytes, std::chrono::milliseconds patience);
     /// Says that nothing more will be sent.
     void finish();
     /// Fewer bytes when the server hangs up or stays silent for long.
@@ -25,6 +30,8 @@ public:
     std::string readHead();
     /// Whether the server hangs up, rather than falls silent for long; what it sends until then is skipped.
     bool hangsUp();
+    /// Whether the server ends the connection within `patience`; nothing is read.
+    bool isCut(std::chrono::milliseconds patience);
 
 private:
     int m_socket;
@@ -45,10 +52,10 @@ Answer http(int port, const std::string& methodAndPath, const std::string& body 
 
 class BattleSocket {
 public:
-    /// Connects, and presents no ticket.
-    explicit BattleSocket(int port);
+    /// Connects, and presents no ticket. See `Connection` for `receiveBuffer`.
+    explicit BattleSocket(int port, int receiveBuffer = 0);
     /// Connects and presents the ticket.
-    BattleSocket(int port, const std::string& ticket);
+    BattleSocket(int port, const std::string& ticket, int receiveBuffer = 0);
 
     void send(const std::string& text);
     void send(int flag, const std::string& members = "");
@@ -60,6 +67,9 @@ public:
     /// Whether the server has dealt with all that was sent and has nothing to say.
     bool isQuiet();
     bool hangsUp() { return m_connection.hangsUp(); }
+    /// Pings until the server takes no more, which it does once its pongs are not read; from then on nothing is sent.
+    void stopReading();
+    bool isCut(std::chrono::milliseconds patience) { return m_connection.isCut(patience); }
 
 private:
     Connection m_connection;
