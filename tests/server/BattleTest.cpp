@@ -94,12 +94,14 @@ TEST_F(Battles, TheMoreAccuratePlayerWinsWhateverTheScores) {
     EXPECT_THAT(ann.page("ChartsRankMulti.php", 2), Has(R"({"ranklist": [{"nick": "Bob"}]})"));
 }
 
-TEST_F(Battles, AMadeUpOrCancelledTicketIsRefused) {
+TEST_F(Battles, AMadeUpCancelledOrLeftBehindTicketIsRefused) {
     ann.enter(1);
     ann.search();
     EXPECT_EQ(ann.resultOf("MatingCancel"), kOk);
     EXPECT_TRUE(ann.socket->receive().isNull());
-    for (const std::string& ticket : {ann.ticket, ann.uuid, std::string()}) {
+    bob.enter(2);
+    EXPECT_EQ(bob.resultOf("GamePlay", R"({"chartidx": 1})"), kOk);
+    for (const std::string& ticket : {ann.ticket, bob.ticket, ann.uuid, std::string()}) {
         BattleSocket socket(ann.port, ticket);
         EXPECT_EQ(socket.nextFlag(), 5002);
         EXPECT_TRUE(socket.receive().isNull());
