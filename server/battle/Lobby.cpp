@@ -156,9 +156,11 @@ void Lobby::watch() {
     // A game keeps its socket alive every few seconds, wherever the player is: one that falls silent is gone.
     for (const auto& seat : m_seats) {
         if (!seat->socket || now - seat->lastSign <= m_game.options.patience.silence) continue;
-        seat->tell(Flag::Refused);
-        seat->socket->close();
+        Socket& socket = *seat->socket;
         unseat(*seat);
+        // One who has played the battle to its end may yet come back for the result.
+        if (seat->stage == Stage::Left) send(socket, Flag::Refused);
+        socket.close();
     }
     for (Battle& battle : m_battles) {
         try {

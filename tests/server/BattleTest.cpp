@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "Fixture.h"
 #include "server/rules/Ladder.h"
 
@@ -186,6 +189,27 @@ TEST_F(Battles, ACutSocketMissesNothingAtAnyStage) {
     ann.connect();
     EXPECT_EQ(ann.socket->nextFlag(), 7401);
     EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true, "my": {"perfect": 10}})"));
+}
+
+TEST_F(Battles, OneWhoFallsSilentAfterTheSongMayComeBackForTheResult) {
+    useThisPatience({.silence = 1s});
+    start();
+    ann.socket->send(504, counts(10, 0));
+    EXPECT_EQ(bob.socket->nextFlag(), 7301);
+    {
+        std::atomic<bool> waiting = true;
+        std::jthread keepingAlive([&] {
+            for (; waiting; std::this_thread::sleep_for(200ms)) EXPECT_TRUE(bob.socket->isQuiet());
+        });
+        EXPECT_EQ(ann.socket->receive(), Json::Value()) << "closed, and not refused";
+        ann.connect();
+        waiting = false;
+    }
+    bob.socket->send(504, counts(15, 5));
+    EXPECT_EQ(bob.socket->nextFlag(), 7401);
+    EXPECT_EQ(ann.socket->nextFlag(), 7301);
+    EXPECT_EQ(ann.socket->nextFlag(), 7401);
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true})"));
 }
 
 TEST(Ladder, PlacesPromotesAndDemotes) {
