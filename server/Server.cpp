@@ -1,7 +1,9 @@
 #include "server/Server.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -79,15 +81,16 @@ Handler behind(std::shared_ptr<Gate> gate, Response (*answer)(Game&, const Reque
 
 std::vector<Route> routes(const std::shared_ptr<Gate>& gate, const Options& options) {
     const std::filesystem::path& content = options.contentFolder;
-    return {
+    std::vector<Route> all{
         {"POST", "/ORBITUNE/", behind(gate, answerCommand)},
         {"POST", "/orbitune/", behind(gate, answerRankingPage)},
         {"GET", "/music/", downloadsFrom(content / "music")},
         {"GET", "/notice/", downloadsFrom(content / "notice")},
         {Route::kAnyMethod, "/google/", googleStandIn(options.registrations)},
         {Route::kAnyMethod, "/facebook/", facebookStandIn(options.registrations)},
-        {Route::kAnyMethod, "/twitter/", twitterStandIn(options.registrations), kLargestUpload},
     };
+    std::ranges::move(twitterStandIn(options.registrations), std::back_inserter(all));
+    return all;
 }
 
 SocketRoute battleSocket(const std::shared_ptr<Gate>& gate) {

@@ -128,7 +128,8 @@ bool Battle::isMissing(const Seat& seat) const {
     if (m_phase != Phase::Loading && seat.stage != Stage::Playing) return false;
     const Patience& patience = m_game.options.patience;
     const Clock::time_point now = Clock::now();
-    if (now - seat.lastSign > (seat.socket ? patience.silence : patience.reconnection)) return true;
+    // The lobby sees to a socket that falls silent.
+    if (!seat.socket && now - seat.lastSign > patience.reconnection) return true;
 
     const std::chrono::duration<double> due(m_phase == Phase::Playing ? seat.chart.seconds : 0);
     return seat.stage != Stage::Loaded && now - m_phaseBegan > due + patience.overdue;

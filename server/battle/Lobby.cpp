@@ -52,14 +52,18 @@ std::string Lobby::admit(const Player& player, const Chart& chart) {
 void Lobby::withdraw(int player) {
     const auto seat = findSeat(&Seat::player, player);
     if (!seat) return;
-    if (Battle* battle = battleOf(*seat)) {
-        battle->leave(*seat);
-    } else {
-        seat->stage = Stage::Left;
-    }
     // A battle that goes on must not talk into the player's next play. The socket may yet present a new ticket.
     if (seat->socket) greet(*seat->socket);
-    seat->socket = nullptr;
+    unseat(*seat);
+}
+
+void Lobby::unseat(Seat& seat) {
+    if (Battle* battle = battleOf(seat)) {
+        battle->leave(seat);
+    } else {
+        seat.stage = Stage::Left;
+    }
+    seat.socket = nullptr;
 }
 
 void Lobby::removeSeat(int player) {
@@ -108,8 +112,7 @@ void Lobby::present(Socket& socket, const std::string& ticket) {
     // Seated or closed, it is a stranger no more.
     forget(socket);
     const auto seat = findSeat(&Seat::ticket, ticket);
-    Battle* battle = seat ? battleOf(*seat) : nullptr;
-    if (!seat || (battle && seat->stage == Stage::Left)) {
+    if (!seat || seat->stage == Stage::Left) {
         send(socket, Flag::Refused);
         return socket.close();
     }
@@ -118,7 +121,7 @@ void Lobby::present(Socket& socket, const std::string& ticket) {
     seat->socket = &socket;
     seat->lastSign = Clock::now();
     seat->tell(Flag::Accepted);
-    if (battle) battle->resume(*seat);
+    if (Battle* battle = battleOf(*seat)) battle->resume(*seat);
 }
 
 void Lobby::search(const std::shared_ptr<Seat>& seat) {
@@ -150,6 +153,15 @@ void Lobby::watch() {
         if (late) stranger.first->close();
         return late;
     });
+    // A game keeps its socket alive every few seconds, wherever the player is: one that falls silent is gone.
+    for (const auto& seat : m_seats) {
+        if (!seat->socket || now - seat->lastSign <= m_game.options.patience.silence) continue;
+        Socket& socket = *seat->socket;
+        unseat(*seat);
+        // One who has played the battle to its end may yet come back for the result.
+        if (seat->stage == Stage::Left) send(socket, Flag::Refused);
+        socket.close();
+    }
     for (Battle& battle : m_battles) {
         try {
             battle.watch();

@@ -35,6 +35,9 @@ public:
 private:
     std::shared_ptr<Seat> findSeat(auto Seat::*member, const auto& value) const;
     Battle* battleOf(const Seat& seat);
+    /// Takes the seat out of the search or the battle, and away from its socket. Its ticket is refused from then on,
+    /// unless the player has played the battle to its end.
+    void unseat(Seat& seat);
     void removeSeat(int player);
     void dispatch(Socket& socket, const Fields& message);
     void present(Socket& socket, const std::string& ticket);

@@ -9,9 +9,7 @@ namespace server {
 
 Handler googleStandIn(const Registrations& app);
 Handler facebookStandIn(const Registrations& app);
-Handler twitterStandIn(const Registrations& app);
-
-/// Twitter takes pictures.
-inline constexpr std::size_t kLargestUpload = 16 << 20;
+/// Its routes, in the order in which they are to be tried. Only the picture's may bring a large body.
+std::vector<Route> twitterStandIn(const Registrations& app);
 
 }  // namespace server

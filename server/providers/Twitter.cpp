@@ -1,7 +1,8 @@
 // OAuth 1.0a (RFC 5849) with the protocol's parameters in the form, and a status with a picture.
 
-#include <map>
-#include <sstream>
+#include <algorithm>
+#include <mutex>
+#include <vector>
 
 #include "server/providers/Providers.h"
 #include "server/providers/StandIn.h"
@@ -11,32 +12,77 @@ namespace {
 
 using namespace standIn;
 
-constexpr char kProvider[] = "Twitter", kFolder[] = "twitter";
+constexpr char kProvider[] = "Twitter", kFolder[] = "twitter", kUpload[] = "1.1/media/upload.json";
+/// Of a picture, the only thing that the game sends that may be large.
+constexpr std::size_t kLargestUpload = 16 << 20;
+/// The game sends ten at most. A form with more is refused before anything is made of it.
+constexpr std::size_t kMostFields = 64;
+/// How much of the form is encoded for the signature at a time.
+constexpr std::size_t kEncodedPiece = 4096;
 
-/// The text that a form's signature is made of. Names and values are taken as they were sent, that is, encoded.
-std::string signatureBase(const Request& request) {
-    std::multimap<std::string, std::string> fields;
-    std::istringstream pairs(request.body);
-    for (std::string pair; std::getline(pairs, pair, '&');) fields.emplace(pair.substr(0, pair.find('=')), pair);
-    fields.erase("oauth_signature");
+/// A field of a form as it was sent, that is, encoded.
+struct Field {
+    std::string_view name, pair;
+};
 
-    std::string sorted;
-    for (const auto& [name, pair] : fields) sorted.append(sorted.empty() ? "" : "&").append(pair);
-    return "POST&" + percentEncoded(homeOf(request, kFolder) + request.name) + "&" + percentEncoded(sorted);
+bool hasFewFields(std::string_view form) {
+    return static_cast<std::size_t>(std::ranges::count(form, '&')) < kMostFields;
+}
+
+/// In the order of their names, and in the order sent where names are alike.
+std::vector<Field> fieldsOf(std::string_view form) {
+    std::vector<Field> fields;
+    for (std::size_t start = 0; start < form.size();) {
+        const std::string_view pair = form.substr(start, form.find('&', start) - start);
+        fields.push_back({pair.substr(0, pair.find('=')), pair});
+        start += pair.size() + 1;
+    }
+    std::ranges::stable_sort(fields, {}, &Field::name);
+    return fields;
+}
+
+/// Whether the field is there with a value; unlike formField(), without decoding what may be long.
+bool hasValue(const std::vector<Field>& fields, std::string_view name) {
+    const auto found = std::ranges::find(fields, name, &Field::name);
+    return found != fields.end() && found->pair.size() > name.size() + 1;
+}
+
+/// Adds the text percent-encoded, a piece at a time, so that a long one is never held twice.
+void addEncoded(HmacSha1& hmac, std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); at += kEncodedPiece)
+        hmac.add(percentEncoded(text.substr(at, kEncodedPiece)));
+}
+
+/// Whether the signature is the form's, made of the address and the fields but the signature itself.
+bool isSignatureOf(std::string_view signature, const std::string& key, const std::string& url,
+                   const std::vector<Field>& fields) {
+    HmacSha1 hmac(key);
+    hmac.add("POST&");
+    addEncoded(hmac, url);
+    hmac.add("&");
+    std::string_view separator;
+    for (const Field& field : fields) {
+        if (field.name == "oauth_signature") continue;
+        hmac.add(std::exchange(separator, "%26"));
+        addEncoded(hmac, field.pair);
+    }
+    return hmac.isSignature(signature);
 }
 
 class Twitter {
 public:
     explicit Twitter(Registrations app) : m_app(std::move(app)) {}
 
-    Response answer(const Request& request) {
-        if (request.name == "oauth/request_token") return requestToken(request);
-        if (request.name == "oauth/authorize") return authorize(request);
-        if (request.name == "callback") return page("Signing in");
-        if (request.name == "oauth/access_token") return accessToken(request.body);
-        if (request.name == "1.1/media/upload.json") return upload(request);
-        if (request.name == "1.1/statuses/update.json") return updateStatus(request);
-        if (request.name == "orbitune") {
+    /// The name is the path below the stand-in's folder.
+    Response answer(const Request& request, const std::string& name) {
+        if (!hasFewFields(request.body)) return refusal("too many fields", Status::BadRequest);
+        if (name == "oauth/request_token") return requestToken(request, name);
+        if (name == "oauth/authorize") return authorize(request);
+        if (name == "callback") return page("Signing in");
+        if (name == "oauth/access_token") return accessToken(request.body);
+        if (name == kUpload) return upload(request, name);
+        if (name == "1.1/statuses/update.json") return updateStatus(request, name);
+        if (name == "orbitune") {
             return page("ORBITUNE", "This page stands in for the makers' profile. It comes from your own game server.");
         }
         return Response::failure(Status::NotFound);
@@ -48,26 +94,26 @@ private:
         std::string verifier, name;
     };
 
-    bool isSigned(const Request& request, const std::string& tokenSecret) {
+    bool isSigned(const Request& request, const std::string& name, const std::string& tokenSecret) {
         const std::string& form = request.body;
         const std::string nonce = formField(form, "oauth_nonce");
         const std::string key = percentEncoded(m_app.twitterConsumerSecret) + "&" + tokenSecret;
         if (formField(form, "oauth_consumer_key") != m_app.twitterConsumerKey ||
             formField(form, "oauth_signature_method") != "HMAC-SHA1" || nonce.empty() || m_nonces.find(sha256(nonce)) ||
-            !isHmacSha1(formField(form, "oauth_signature"), key, signatureBase(request))) {
+            !isSignatureOf(formField(form, "oauth_signature"), key, homeOf(request, kFolder) + name, fieldsOf(form))) {
             return false;
         }
         m_nonces.add(sha256(nonce), true);
         return true;
     }
 
-    bool isSignedByUser(const Request& request) {
+    bool isSignedByUser(const Request& request, const std::string& name) {
         const std::string* secret = m_accessTokens.find(formField(request.body, "oauth_token"));
-        return secret && isSigned(request, *secret);
+        return secret && isSigned(request, name, *secret);
     }
 
-    Response requestToken(const Request& request) {
-        if (!isSigned(request, "")) return refusal("bad signature");
+    Response requestToken(const Request& request, const std::string& name) {
+        if (!isSigned(request, name, "")) return refusal("bad signature");
         return {.body = "oauth_token=" + m_attempts.issue({}) + "&oauth_token_secret=" + makeToken() +
                         "&oauth_callback_confirmed=true"};
     }
@@ -100,14 +146,14 @@ private:
     }
 
     /// The picture is not kept.
-    Response upload(const Request& request) {
-        if (!isSignedByUser(request)) return refusal("bad signature");
-        if (formField(request.body, "media_data").empty()) return refusal("no media", Status::BadRequest);
+    Response upload(const Request& request, const std::string& name) {
+        if (!isSignedByUser(request, name)) return refusal("bad signature");
+        if (!hasValue(fieldsOf(request.body), "media_data")) return refusal("no media", Status::BadRequest);
         return json(object({{"media_id_string", m_media.issue(true)}}));
     }
 
-    Response updateStatus(const Request& request) {
-        if (!isSignedByUser(request)) return refusal("bad signature");
+    Response updateStatus(const Request& request, const std::string& name) {
+        if (!isSignedByUser(request, name)) return refusal("bad signature");
         const std::string media = formField(request.body, "media_ids");
         if (!media.empty() && !m_media.redeem(media)) return refusal("unknown media", Status::BadRequest);
         return json(object({{"text", formField(request.body, "status")}}));
@@ -121,6 +167,21 @@ private:
 
 }  // namespace
 
-Handler twitterStandIn(const Registrations& app) { return serve(Twitter(app)); }
+std::vector<Route> twitterStandIn(const Registrations& app) {
+    const auto twitter = std::make_shared<Twitter>(app);
+    const auto mutex = std::make_shared<std::mutex>();
+    // Both lead to the one stand-in, one request at a time.
+    const auto below = [&](const std::string& folder) -> Handler {
+        return [twitter, mutex, folder](const Request& request) {
+            const std::lock_guard lock(*mutex);
+            return twitter->answer(request, folder + request.name);
+        };
+    };
+    const std::string home = std::string("/") + kFolder + "/";
+    return {
+        {"POST", home + kUpload, below(kUpload), kLargestUpload},
+        {Route::kAnyMethod, home, below("")},
+    };
+}
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #include "server/support/Crypto.h"
 
-#include <openssl/hmac.h>
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
@@ -87,10 +88,31 @@ std::string sha256(std::string_view bytes) {
     return hexadecimal(digest);
 }
 
-bool isHmacSha1(std::string_view signature, std::string_view key, std::string_view message) {
+struct HmacSha1::State {
+    std::unique_ptr<EVP_MAC, Releaser<EVP_MAC_free>> mac{EVP_MAC_fetch(nullptr, "HMAC", nullptr)};
+    std::unique_ptr<EVP_MAC_CTX, Releaser<EVP_MAC_CTX_free>> context{mac ? EVP_MAC_CTX_new(mac.get()) : nullptr};
+};
+
+HmacSha1::HmacSha1(std::string_view key) : m_state(std::make_unique<State>()) {
+    std::array<char, sizeof "SHA1"> digest{"SHA1"};
+    const std::array parameters{
+        OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest.data(), 0),
+        OSSL_PARAM_construct_end(),
+    };
+    check(m_state->context && EVP_MAC_init(m_state->context.get(), bytesOf(key), key.size(), parameters.data()) == 1,
+          "start an HMAC");
+}
+
+HmacSha1::~HmacSha1() = default;
+
+void HmacSha1::add(std::string_view piece) {
+    check(EVP_MAC_update(m_state->context.get(), bytesOf(piece), piece.size()) == 1, "compute an HMAC");
+}
+
+bool HmacSha1::isSignature(std::string_view signature) {
     std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
-    check(HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), bytesOf(message), message.size(), digest.data(),
-               nullptr) != nullptr,
+    std::size_t size = 0;
+    check(EVP_MAC_final(m_state->context.get(), digest.data(), &size, digest.size()) == 1 && size == digest.size(),
           "compute an HMAC");
     const std::vector<unsigned char> claimed = decodeBase64(signature);
     return claimed.size() == digest.size() && CRYPTO_memcmp(claimed.data(), digest.data(), digest.size()) == 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +13,22 @@ std::string makeToken();
 /// Lower-case hexadecimal.
 std::string sha256(std::string_view bytes);
 
-/// Whether `signature` is the Base64 form of the message's HMAC-SHA1.
-bool isHmacSha1(std::string_view signature, std::string_view key, std::string_view message);
+/// The HMAC-SHA1 of a message that comes in pieces, so that a long one need never be held whole.
+class HmacSha1 {
+public:
+    explicit HmacSha1(std::string_view key);
+    ~HmacSha1();
+    HmacSha1(const HmacSha1&) = delete;
+    HmacSha1& operator=(const HmacSha1&) = delete;
+
+    void add(std::string_view piece);
+    /// Whether `signature` is the Base64 form of the HMAC of all that was added; nothing more may be added.
+    bool isSignature(std::string_view signature);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 
 /// Keys travel and rest as PEM text.
 std::string makePrivateKey();

@@ -16,26 +16,25 @@ TEST_F(TwoGames, MeetPlayAndGetOppositeResults) {
     EXPECT_FALSE(ann.sees("rival/text_complete"));
     bob.load();
     EXPECT_EQ(bob.text("rival/me_name"), "Ann");
-    EXPECT_TRUE(bob.sees("rival/text_complete"));
+    EXPECT_TRUE(bob.hearUntil([&] { return bob.sees("rival/text_complete"); }));
     for (Contender* each : both) each->awaitPlay();
 
     ann.miss(1);
     ann.hit(3);
     bob.hit(6);
+    EXPECT_EQ(bob.awaitDigits("panel_rival/perfect_node", 3), 3);
+    EXPECT_EQ(bob.digits("panel_rival/miss_node"), 1);
     ann.hit(1);
-    EXPECT_EQ(ann.digits("panel_rival/perfect_node"), 6);
+    EXPECT_EQ(ann.awaitDigits("panel_rival/perfect_node", 6), 6);
     EXPECT_EQ(ann.digits("panel_rival/score_node"), bob.digits("panel_me/score_node"));
     EXPECT_EQ(ann.text("parameter_percent"), "-20%");
-    EXPECT_EQ(bob.digits("panel_rival/perfect_node"), 3);
-    EXPECT_EQ(bob.digits("panel_rival/miss_node"), 1);
 
     ann.hit(5);
     ann.await("waiting_popup");
     bob.hit(14);
-    ann.run(0.1f);
     EXPECT_FALSE(bob.sees("waiting_popup"));
     const std::string bobsScore = std::to_string(bob.digits("panel_me/score_node"));
-    EXPECT_EQ(ann.text("rival_info/rival_score/score"), bobsScore);
+    EXPECT_EQ(ann.awaitText("rival_info/rival_score/score", bobsScore), bobsScore);
     EXPECT_EQ(ann.text("rival_time/time"), "00:06");
 
     bob.await("win_node.csb");

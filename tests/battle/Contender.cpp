@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "foundation/GameOption.h"
 #include "platform/core/Files.h"
@@ -16,6 +19,10 @@ constexpr std::array kCorners{"456 472", "456 168", "680 472", "680 168"};
 constexpr auto kPatience = " 30";
 /// Long enough for a popup or a list to come to rest.
 constexpr float kSettle = 0.7f;
+constexpr float kFrame = 1 / 60.f;
+/// Of real time, for what another process sends.
+constexpr auto kNewsPatience = std::chrono::seconds(20);
+constexpr auto kLongestPause = std::chrono::milliseconds(200);
 
 const std::string& withTutorialsSeen(const std::string& folder) {
     files::setWritablePath(folder);
@@ -73,6 +80,29 @@ int Contender::digits(const std::string& path) {
     int number = 0;
     for (const auto& [x, digit] : fromTheLeft) number = number * 10 + (digit - '0');
     return number;
+}
+
+bool Contender::hearUntil(const std::function<bool()>& heard) {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + kNewsPatience;
+    for (auto pause = 1ms; !heard(); pause = std::min(2 * pause, kLongestPause)) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(pause);
+        run(kFrame);
+    }
+    return true;
+}
+
+int Contender::awaitDigits(const std::string& path, int number) {
+    int read = 0;
+    hearUntil([&] { return (read = digits(path)) == number; });
+    return read;
+}
+
+std::string Contender::awaitText(const std::string& path, const std::string& expected) {
+    std::string read;
+    hearUntil([&] { return (read = text(path)) == expected; });
+    return read;
 }
 
 void Contender::search() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,13 @@ public:
     std::string text(const std::string& path) { return m_game->text(path); }
     /// What the digit pictures below a node read.
     int digits(const std::string& path);
+
+    /// For what the other game sends, which comes over real sockets in its own time and is heard only while the clock
+    /// runs: runs it a frame at a time, ever less often, until `heard` holds or a generous while has passed.
+    bool hearUntil(const std::function<bool()>& heard);
+    /// What the digits or the text read once they read as expected, or once hearUntil() has given up.
+    int awaitDigits(const std::string& path, int number);
+    std::string awaitText(const std::string& path, const std::string& expected);
 
     /// From the closed folders until the server knows that this player wants a rival.
     void search();

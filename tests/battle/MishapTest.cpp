@@ -68,9 +68,9 @@ TEST_F(ACutSocket, InMidSongCostsNothing) {
     EXPECT_EQ(ann.digits("panel_rival/perfect_node"), 0);
     ann.line().mend();
     ann.hit(6);
+    EXPECT_EQ(ann.awaitDigits("panel_rival/perfect_node", 7), 7);
     bob.hit(1);
-    EXPECT_EQ(ann.digits("panel_rival/perfect_node"), 7);
-    EXPECT_EQ(bob.digits("panel_rival/perfect_node"), 9);
+    EXPECT_EQ(bob.awaitDigits("panel_rival/perfect_node", 9), 9);
     finish();
     EXPECT_TRUE(ann.sees("result_win_text"));
     EXPECT_TRUE(bob.sees("result_lose_text"));

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "Fixture.h"
 #include "server/rules/Ladder.h"
 
@@ -94,12 +97,14 @@ TEST_F(Battles, TheMoreAccuratePlayerWinsWhateverTheScores) {
     EXPECT_THAT(ann.page("ChartsRankMulti.php", 2), Has(R"({"ranklist": [{"nick": "Bob"}]})"));
 }
 
-TEST_F(Battles, AMadeUpOrCancelledTicketIsRefused) {
+TEST_F(Battles, AMadeUpCancelledOrLeftBehindTicketIsRefused) {
     ann.enter(1);
     ann.search();
     EXPECT_EQ(ann.resultOf("MatingCancel"), kOk);
     EXPECT_TRUE(ann.socket->receive().isNull());
-    for (const std::string& ticket : {ann.ticket, ann.uuid, std::string()}) {
+    bob.enter(2);
+    EXPECT_EQ(bob.resultOf("GamePlay", R"({"chartidx": 1})"), kOk);
+    for (const std::string& ticket : {ann.ticket, bob.ticket, ann.uuid, std::string()}) {
         BattleSocket socket(ann.port, ticket);
         EXPECT_EQ(socket.nextFlag(), 5002);
         EXPECT_TRUE(socket.receive().isNull());
@@ -184,6 +189,27 @@ TEST_F(Battles, ACutSocketMissesNothingAtAnyStage) {
     ann.connect();
     EXPECT_EQ(ann.socket->nextFlag(), 7401);
     EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true, "my": {"perfect": 10}})"));
+}
+
+TEST_F(Battles, OneWhoFallsSilentAfterTheSongMayComeBackForTheResult) {
+    useThisPatience({.silence = 1s});
+    start();
+    ann.socket->send(504, counts(10, 0));
+    EXPECT_EQ(bob.socket->nextFlag(), 7301);
+    {
+        std::atomic<bool> waiting = true;
+        std::jthread keepingAlive([&] {
+            for (; waiting; std::this_thread::sleep_for(200ms)) EXPECT_TRUE(bob.socket->isQuiet());
+        });
+        EXPECT_EQ(ann.socket->receive(), Json::Value()) << "closed, and not refused";
+        ann.connect();
+        waiting = false;
+    }
+    bob.socket->send(504, counts(15, 5));
+    EXPECT_EQ(bob.socket->nextFlag(), 7401);
+    EXPECT_EQ(ann.socket->nextFlag(), 7301);
+    EXPECT_EQ(ann.socket->nextFlag(), 7401);
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true})"));
 }
 
 TEST(Ladder, PlacesPromotesAndDemotes) {

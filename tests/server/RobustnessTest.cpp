@@ -179,6 +179,32 @@ TEST_F(Robustness, AStandInProviderNamesAnAccountOnlyInSoundText) {
     }
 }
 
+TEST_F(Robustness, TheTwitterStandInTakesALargeBodyOnlyForAPictureAndAFewFieldsAlways) {
+    // Unsigned, but with all that lets a form come as far as its signature.
+    const std::string plausible = "oauth_consumer_key=" + options.registrations.twitterConsumerKey +
+                                  "&oauth_signature_method=HMAC-SHA1&oauth_nonce=1&oauth_signature=AAAA";
+    std::string crowd;
+    for (int field = 0; field < 100; ++field) crowd += "a&";
+    std::string largeCrowd;
+    while (largeCrowd.size() < 1'000'000) largeCrowd += crowd;
+    const std::string large(20'000, 'a');
+    const struct {
+        std::string path, body;
+        int status;
+    } cases[] = {
+        {"oauth/request_token", plausible, 401},
+        {"oauth/request_token", crowd + plausible, 400},
+        {"oauth/request_token", "a=" + large + "&" + plausible, 413},
+        {"oauth/access_token", "oauth_token=" + large, 413},
+        {"1.1/statuses/update.json", "status=" + large + "&" + plausible, 413},
+        {"1.1/media/upload.json", "media_data=" + large + "&" + plausible, 401},
+        {"1.1/media/upload.json", largeCrowd + plausible, 400},
+    };
+    for (const auto& [path, body, status] : cases) {
+        EXPECT_EQ(http(running->port(), "POST /twitter/" + path, body).status, status) << path << " " << body.size();
+    }
+}
+
 TEST_F(Robustness, AFaultOfTheServersOwnIsStatus500AndUndone) {
     Client ann = guest("Ann");
     sql("DROP TABLE candidates");

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <deque>
 #include <latch>
+#include <optional>
 #include <thread>
 
 #include "Fixture.h"
@@ -64,6 +65,48 @@ TEST_F(Sockets, OneWithoutATicketIsHungUpOnInTime) {
     chatty.send(200);
     EXPECT_TRUE(silent.hangsUp());
     EXPECT_TRUE(chatty.hangsUp());
+}
+
+TEST_F(Sockets, SilentSeatsLeaveWhereverTheyAreAndFreeTheirPlaces) {
+    options.patience.silence = 1s;
+    restart();
+    const auto seat = [&](const std::string& nick, std::optional<BattleSocket>& socket) {
+        Client player = guest(nick);
+        player.ask("GamePlay", R"({"chartidx": 1})");
+        const std::string ticket = player.ask("Mating", R"({"private": false})")["uuid"].asString();
+        // A place comes free a moment after its socket has been hung up on.
+        for (int attempt = 0; attempt < 100; ++attempt, std::this_thread::sleep_for(50ms)) {
+            socket.emplace(running->port(), ticket);
+            if (socket->nextFlag() == 5001) return ticket;
+        }
+        ADD_FAILURE() << nick << " found no place";
+        return ticket;
+    };
+    std::vector<std::string> tickets;
+    std::deque<std::optional<BattleSocket>> silent(32);
+    for (int one = 0; one < 32; ++one) {
+        tickets.push_back(seat("Silent" + std::to_string(one), silent[one]));
+        // Two of them are matched, and one more searches alone.
+        if (one < 3) silent[one]->send(500);
+    }
+    Connection oneTooMany(running->port());
+    oneTooMany.write(kSocketRequest);
+    EXPECT_EQ(answerOn(oneTooMany).status, 503);
+
+    for (auto& one : silent) ASSERT_TRUE(one->hangsUp());
+    for (const std::string& ticket : tickets) EXPECT_EQ(BattleSocket(running->port(), ticket).nextFlag(), 5002);
+
+    // Players who keep their sockets alive stay, searching or not, and are matched.
+    std::optional<BattleSocket> ann, bob;
+    seat("Ann", ann);
+    ann->send(500);
+    EXPECT_EQ(ann->nextFlag(), 6000);
+    for (int beat = 0; beat < 8; ++beat, std::this_thread::sleep_for(300ms)) EXPECT_TRUE(ann->isQuiet()) << beat;
+    seat("Bob", bob);
+    bob->send(500);
+    EXPECT_EQ(bob->nextFlag(), 6000);
+    EXPECT_EQ(ann->nextFlag(), 7001);
+    EXPECT_EQ(bob->nextFlag(), 7001);
 }
 
 }  // namespace
