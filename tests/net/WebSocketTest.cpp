@@ -155,16 +155,10 @@ TEST_F(RawSocket, EveryHandshakeSendsAFreshRandomKey) {
 
 // We ask for no sub-protocol and no extension, so an answer that names one is no answer to our request.
 TEST_F(RawSocket, AWrongAcceptOrWhatWasNotAskedForFailsTheConnectionBeforeTheTicketGoes) {
-    const auto granting = [](const std::string& header) {
-        return [header](const std::string& key) {
-            return RawSocketServer::upgrade("Sec-WebSocket-Accept: " + RawSocketServer::acceptFor(key) + "\r\n" +
-                                            header);
-        };
-    };
     const std::vector<std::pair<std::string, RawSocketServer::Answer>> answers{
-        {"a sub-protocol", granting("Sec-WebSocket-Protocol: chat\r\n")},
-        {"an extension", granting("Sec-WebSocket-Extensions: permessage-deflate\r\n")},
-        {"an empty extension", granting("Sec-WebSocket-Extensions: \r\n")},
+        {"a sub-protocol", RawSocketServer::properAnswerWith("Sec-WebSocket-Protocol: chat\r\n")},
+        {"an extension", RawSocketServer::properAnswerWith("Sec-WebSocket-Extensions: permessage-deflate\r\n")},
+        {"an empty extension", RawSocketServer::properAnswerWith("Sec-WebSocket-Extensions: \r\n")},
         {"missing", [](const std::string&) { return RawSocketServer::upgrade(""); }},
         {"another key's",
          [](const std::string&) {

@@ -98,8 +98,13 @@ public:
                "\r\n";
     }
 
-    static std::string properAnswer(const std::string& key) {
-        return upgrade("Sec-WebSocket-Accept: " + acceptFor(key) + "\r\n");
+    static std::string properAnswer(const std::string& key) { return properAnswerWith("")(key); }
+
+    /// A proper answer that also carries `headers`, each line ending in "\r\n".
+    static Answer properAnswerWith(const std::string& headers) {
+        return [headers](const std::string& key) {
+            return upgrade("Sec-WebSocket-Accept: " + acceptFor(key) + "\r\n" + headers);
+        };
     }
 
     /// One frame as a server sends it; `first` holds the final bit, the reserved bits and the opcode.
