@@ -18,8 +18,6 @@ constexpr unsigned kTouchCameraFlag = 4;
 constexpr int kTouchCameraDepth = 3, kTouchCameraZ = 20, kTouchFilterZ = 10000;
 
 constexpr int kMarqueeTag = 10;
-/// Keeps a title's end from running into its own beginning.
-constexpr float kMarqueeGap = 48;
 
 /// Its widgets go on swallowing touches, so that none falls through to the screen behind.
 void dropHandlers(Node& node) {
@@ -159,7 +157,7 @@ bool startMarquee(Node* title, const std::string& copyName, float pointsPerSecon
     if (!copy) return false;
 
     // One turn later the copy stands where the title began, so starting over does not show.
-    const Vec2 turn{title->size().width + kMarqueeGap, 0};
+    const Vec2 turn{title->size().width, 0};
     const auto scroll = [&](Node& node, Vec2 start) {
         node.setPosition(start);
         node.runAction(act::forever(act::sequence({act::moveBy(turn.x / pointsPerSecond, -turn), act::place(start)})),

@@ -110,8 +110,9 @@ TouchFilter* addTouchFilter(Node& scene);
 
 // --- Marquee
 
-/// A title wider than the panel that is its parent scrolls through it for ever, followed by a copy named `copyName`;
-/// the answer tells whether it does. It starts from where the title stands. Stop an earlier one first.
+/// A title wider than the panel that is its parent scrolls through it for ever, followed one title's width behind by a
+/// copy named `copyName`; the answer tells whether it does. It starts from where the title stands. Stop an earlier one
+/// first.
 bool startMarquee(Node* title, const std::string& copyName, float pointsPerSecond = 50);
 /// Removes the copy and puts the title at `home`.
 void stopMarquee(Node* title, const std::string& copyName, Vec2 home = {});

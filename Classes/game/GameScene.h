@@ -101,6 +101,8 @@ public:
     void OnGameEndFaild() override;
     void OnGamePlayMatingGameData(int perfect, int great, int good, int miss, int combo, float playtime) override;
     void OnGamePlayMatingGameScore(bool win, sMatingEndData mine, sMatingEndData rival, sAvatarInven* awarded) override;
+    /// Until the battle's result is settled or the scene is left.
+    bool holdsBattle() const override { return isBattle() && !m_battleEnded && !m_leaving; }
     void OnGamePlayMatingLoginSuccess() override;
     void OnGamePlayMatingLoginFaild() override { abandonBattle(); }
     void OnGamePlayMatingLoadingFaild() override { abandonBattle(); }

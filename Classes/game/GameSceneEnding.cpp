@@ -132,7 +132,7 @@ void CGameScene::OnRequestUnanswered(std::string_view request) {
     if (request == command::kMatingEnd) abandonBattle();
 }
 
-// A single play may still hear from the socket of a matching that the player gave up.
+// Only a battle has a matching to give up.
 void CGameScene::abandonBattle() {
     if (!isBattle() || m_battleEnded || m_leaving) return;
     CNetworkManager::getInstance()->sendGameMatingCancel();

@@ -67,6 +67,7 @@ void CNetworkManager::clearCookie() { HttpClient::getInstance()->enableCookies()
 void CNetworkManager::LoadCookie() { HttpClient::getInstance()->enableCookies(m_cookieJarPath); }
 
 void CNetworkManager::OnUpdate(float dt) {
+    holdsBattle();
     updateKeepAlive(dt);
     updateReconnection(dt);
     if (m_sincePing && (*m_sincePing += dt) > kPingSeconds) {
@@ -125,7 +126,6 @@ void CNetworkManager::postRankingPage(std::string_view page, Parser parser, cons
 
 void CNetworkManager::loseServer() {
     m_repeat.reset();
-    stayClosed();
     // Nobody is signed in at the title. The next sign-in starts the pings again, so that a server that stays away is
     // not announced anew every ten seconds.
     m_sincePing.reset();

@@ -106,15 +106,14 @@ public:
     // Matching and the result of a battle.
     void sendGameMating();
     void sendGameMatingCancel();
-    /// The player gives the matching up without a word to the server, as before its search has begun: the battle
-    /// socket rests as after a cancel, and a "Mating" reply still on its way opens nothing.
-    void leaveMatching();
     void sendGameMatingComplate();
     void recvGameMating(HttpClient* client, const HttpResponse* response);
     void recvGameMatingCancel(HttpClient* client, const HttpResponse* response);
     void recvGameMatingComplate(HttpClient* client, const HttpResponse* response);
 
-    // The battle socket. What is sent while it is not open is dropped.
+    // The battle socket. What is sent while it is not open is dropped. It lives only while the delegate holds a
+    // matching or a battle (CNetworkDelegate::holdsBattle): once that screen holds none, the socket closes, open or
+    // still connecting, and its address is forgotten, whichever road ended them.
     /// Releases the socket and opens one to the address of the latest "Mating" reply, unless there has been none or
     /// that battle has been cancelled or left, has ended or has lost its server since.
     void connect();
@@ -241,6 +240,8 @@ private:
     void updateReconnection(float dt);
     void dispatch(const Json::Value& message);
     void stayClosed();
+    /// Whether the delegate still holds the matching or the battle; ends them, and the socket with them, if not.
+    bool holdsBattle();
 
     static inline CNetworkManager* m_pInstance = nullptr;
 

@@ -122,8 +122,6 @@ void CNetworkManager::sendGameMatingCancel() {
     postCommand(command::kMatingCancel, &CNetworkManager::recvGameMatingCancel, {});
 }
 
-void CNetworkManager::leaveMatching() { stayClosed(); }
-
 void CNetworkManager::recvGameMatingCancel(HttpClient*, const HttpResponse* response) {
     const auto reply = successReply(command::kMatingCancel, response, &CNetworkDelegate::OnGamePlayMatingCancelFaild);
     if (!reply) return;

@@ -55,7 +55,7 @@ Json::Value counts(int perfect, int great, int good, int miss, int combo, float 
 void CNetworkManager::connect() {
     m_untilReconnect.reset();
     m_socket.reset();
-    if (m_battle.host.empty()) return;
+    if (!holdsBattle() || m_battle.host.empty()) return;
     m_socket = std::make_unique<WebSocket>(
         *this, "ws://" + m_battle.host + ":" + m_battle.port + "/" + m_battle.project + "/Server");
 }
@@ -85,6 +85,7 @@ void CNetworkManager::sendGameMatingEnd(int perfect, int great, int good, int mi
 }
 
 void CNetworkManager::onOpen(WebSocket*) {
+    if (!holdsBattle()) return;
     m_unansweredKeepAlives = 0;
     m_sinceKeepAlive = 0;
     m_awaitingFirstOpen = false;
@@ -126,7 +127,9 @@ void CNetworkManager::dispatch(const Json::Value& message) {
         case kBattleOver: return sendGameMatingComplate();
         case kKeepAliveAnswer:
             // The connection has stayed up and answers, so its loss is an accident: the next one follows at once.
-            // A server that merely takes the ticket and hangs up gets ever longer pauses.
+            // A server that merely takes the ticket and hangs up gets ever longer pauses, and an answer to no
+            // keep-alive of ours proves nothing.
+            if (m_unansweredKeepAlives <= 0) return;
             --m_unansweredKeepAlives;
             m_nextPause = 0;
             return;
@@ -159,6 +162,20 @@ void CNetworkManager::stayClosed() {
     m_stayClosed = true;
     m_awaitingFirstOpen = false;
     m_untilReconnect.reset();
+}
+
+// Every road out of a matching or a battle leads here, since each leaves a screen that no longer holds one: giving up,
+// a refusal, a lost server, a play that could not start, the result. Whatever state the socket is in, it goes.
+bool CNetworkManager::holdsBattle() {
+    if (listener().holdsBattle()) return true;
+    const bool inBattle = m_socket || !m_battle.host.empty() || m_matingsAwaited > m_matingsLeft;
+    if (inBattle) {
+        stayClosed();
+        m_sinceKeepAlive.reset();
+        m_socket.reset();
+        traceLine("battle socket: left");
+    }
+    return false;
 }
 
 void CNetworkManager::updateKeepAlive(float dt) {

@@ -52,11 +52,7 @@ void CSelectMusicScene::waitForRival(float dt) {
 bool CSelectMusicScene::onTouchBegan(const Touch&) {
     if (m_bLaunching && m_fMatchingTime > kTapCountsAfter) {
         // The server pairs only those who have pinged, so before that the matching is left without a word.
-        if (m_fMatchingTime >= kSearchBeginsAt) {
-            network().sendGameMatingCancel();
-        } else {
-            network().leaveMatching();
-        }
+        if (m_fMatchingTime >= kSearchBeginsAt) network().sendGameMatingCancel();
         playAlone();
         options().playSound(Sound::DashboardMenu);
         options().playSound(Sound::Voice123);

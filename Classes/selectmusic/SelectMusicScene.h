@@ -170,6 +170,8 @@ public:
     // --- Matching
     void fillMatchingOtherData();
     void changeLoadEndUIOther();
+    /// From the launch until the player plays alone or the scene is left; a battle's play scene takes over from here.
+    bool holdsBattle() const override { return m_bLaunching || hasRival(); }
     void OnGamePlayMatingSuccess() override;
     void OnGamePlayMatingFaild() override;
     void OnGamePlayMatingLoginSuccess() override;

@@ -8,6 +8,7 @@
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/field.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <chrono>
 #include <deque>
@@ -25,11 +26,14 @@ namespace {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
+namespace http = beast::http;
 namespace websocket = beast::websocket;
 using Error = beast::error_code;
 
 constexpr int kDefaultPort = 80;
 constexpr size_t kLongestMessage = 1 << 20;
+// Far more than the game sends in minutes: keep-alives and counts are a few hundred bytes each.
+constexpr size_t kMostQueuedBytes = 1 << 20;
 constexpr std::chrono::seconds kConnectPatience{10};
 // For the opening handshake and the closing one alike.
 constexpr std::chrono::seconds kHandshakePatience{10};
@@ -51,11 +55,11 @@ asio::io_context& network() {
 }
 
 // Beast 1.74 draws handshake keys and masks from one ChaCha stream whose counter moves on only every sixteenth block,
-// so that its words come round again and again. Masks come from its other generator; each key starts past every word
-// that an earlier key used.
+// so that its words come round again and again. Each key and each frame's mask start past every word that was drawn
+// before them, so none is ever drawn twice. The stream belongs to the network thread.
 constexpr int kWordsOfOneCounterValue = 16 * 16;
 
-void skipUsedKeyWords() {
+void skipUsedWords() {
     const auto generate = websocket::detail::make_prng(true);
     for (int i = 0; i < kWordsOfOneCounterValue; ++i) generate();
 }
@@ -75,14 +79,18 @@ public:
 
     void send(const std::string& text) {
         onNetwork([text](Connection& self) {
-            if (self.m_closeAsked) return;
+            if (self.m_closeAsked || self.m_ended) return;
+            // A peer that reads nothing more is as good as gone.
+            if ((self.m_queuedBytes += text.size()) > kMostQueuedBytes) return self.end("the peer reads nothing");
             self.m_outgoing.push_back({.text = text});
             self.writeNext();
         });
     }
 
+    // A connection that has not opened yet has nothing to say, so it ends at once.
     void close() {
         onNetwork([](Connection& self) {
+            if (!self.m_open) return self.end(std::nullopt);
             if (std::exchange(self.m_closeAsked, true)) return;
             self.giveUpAfter(kHandshakePatience);
             self.writeNext();
@@ -123,10 +131,12 @@ private:
         m_resolver.async_resolve(
             targetHost, std::to_string(targetPort),
             [self = shared_from_this(), host, path = url->path](Error error, const auto& addresses) {
+                if (self->m_ended) return;
                 if (error) return self->end(error.message());
                 auto& stream = beast::get_lowest_layer(self->m_socket);
                 stream.expires_after(kConnectPatience);
                 stream.async_connect(addresses, [self, host, path](Error error, const auto&) {
+                    if (self->m_ended) return;
                     if (error) return self->end(error.message());
                     self->handshake(host, path);
                 });
@@ -142,11 +152,18 @@ private:
         });
         m_socket.read_message_max(kLongestMessage);
         m_socket.text(true);
-        m_socket.secure_prng(false);
+        m_socket.secure_prng(true);
         m_socket.control_callback([this](websocket::frame_type kind, std::string_view) { controlFrame(kind); });
-        skipUsedKeyWords();
-        m_socket.async_handshake(host, path, [self = shared_from_this()](Error error) {
+        skipUsedWords();
+        m_socket.async_handshake(m_response, host, path, [self = shared_from_this()](Error error) {
+            if (self->m_ended) return;
             if (error) return self->end(error.message());
+            // We ask for no sub-protocol and no extension, and the stream lets an answer that names one through.
+            const auto& response = self->m_response;
+            if (response.count(http::field::sec_websocket_protocol) ||
+                response.count(http::field::sec_websocket_extensions)) {
+                return self->end("the handshake's answer names what was not asked for");
+            }
             self->tell(&WebSocket::opened);
             self->m_connecting.reset();
             self->m_open = true;
@@ -192,6 +209,8 @@ private:
         m_writing = true;
         m_written = std::move(m_outgoing.front());
         m_outgoing.pop_front();
+        m_queuedBytes -= m_written.text.size();
+        skipUsedWords();
         const auto written = [self = shared_from_this()](Error error, auto...) {
             self->m_writing = false;
             if (!error) return self->writeNext();
@@ -208,6 +227,7 @@ private:
     // Either end may begin the closing handshake; the reading sees its end.
     void startClosing() {
         m_closing = true;
+        skipUsedWords();
         m_socket.async_close(websocket::close_reason(), [self = shared_from_this()](Error) {});
     }
 
@@ -230,6 +250,7 @@ private:
         m_awaitingPongs.clear();
         m_outgoing.clear();
         m_patience.cancel();
+        m_resolver.cancel();
         Error ignored;
         beast::get_lowest_layer(m_socket).socket().close(ignored);
     }
@@ -245,8 +266,10 @@ private:
     asio::ip::tcp::resolver m_resolver{network()};
     websocket::stream<beast::tcp_stream> m_socket{network()};
     asio::steady_timer m_patience{network()};
+    websocket::response_type m_response;
     beast::flat_buffer m_incoming;
     std::deque<Outgoing> m_outgoing;
+    size_t m_queuedBytes = 0;
     Outgoing m_written;
     std::optional<InFlight> m_connecting;
     std::deque<InFlight> m_awaitingPongs;

@@ -154,4 +154,12 @@ void Contender::leaveResult() {
     awaitScene("MusicSelectScene");
 }
 
+void Contender::logOut() {
+    press("dashboard_button");
+    awaitScene("DashBoard");
+    press("Button_logout");
+    press("LogoutPopup/button_ok");
+    awaitScene("StartScene");
+}
+
 }  // namespace orbit::test

@@ -57,6 +57,8 @@ public:
     /// Waits for an overlay of the result to open, and taps it away.
     void dismiss(const std::string& overlay);
     void leaveResult();
+    /// From music selection to the title, by way of the dashboard's logout.
+    void logOut();
 
 private:
     TempFolder m_folder;

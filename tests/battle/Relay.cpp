@@ -124,6 +124,7 @@ void Relay::converse(int game, int server) {
             case Mishap::Error500: http::transmit(game, http::reply(500, "Internal Server Error")); break;
             case Mishap::Expired:
             case Mishap::EverExpired: http::transmit(game, http::reply(200, R"({"result": 2101})")); break;
+            case Mishap::Refused: http::transmit(game, http::reply(200, R"({"result": 2001})")); break;
             case Mishap::Rubbish:
                 answer(request);
                 http::transmit(game, http::reply(200, "<html>Welcome to the hotel's network</html>"));
@@ -141,6 +142,7 @@ void Relay::converse(int game, int server) {
 void Relay::join(int game) {
     const bool isSocket = asksForSocket(game);
     const std::lock_guard lock(m_mutex);
+    if (isSocket) ++m_socketsAskedFor;
     const int server = openSocket();
     sockaddr_in address = loopback(m_serverPort);
     if ((isSocket && m_cut) || ::connect(server, generic(address), sizeof address) != 0) {
@@ -150,7 +152,11 @@ void Relay::join(int game) {
     m_ends.insert(m_ends.end(), {game, server});
     if (isSocket) m_socketEnds.insert(m_socketEnds.end(), {game, server});
     if (isSocket) {
-        m_carriers.emplace_back(carry, game, server);
+        ++m_liveSockets;
+        m_carriers.emplace_back([this, game, server] {
+            carry(game, server);
+            --m_liveSockets;
+        });
         m_carriers.emplace_back(carry, server, game);
     } else {
         m_carriers.emplace_back([this, game, server] { converse(game, server); });

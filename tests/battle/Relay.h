@@ -16,6 +16,7 @@ enum class Mishap {
     Error500,     ///< the server hears nothing of it
     Expired,      ///< the answer is 2101
     EverExpired,  ///< the same, each time until mend()
+    Refused,      ///< the server hears nothing of it, and the answer is 2001
     Rubbish,      ///< the server acts, and a web page arrives in place of its reply
     Hollow,       ///< the server acts, and an empty object arrives in place of its reply
 };
@@ -32,6 +33,10 @@ public:
 
     /// Breaks the socket, and every new one until mend().
     void cut();
+    /// Battle sockets that the game has asked for so far, and those of them that it has not closed yet: open, or still
+    /// connecting.
+    int socketsAskedFor() const { return m_socketsAskedFor; }
+    int liveSockets() const { return m_liveSockets; }
     /// Hands the game a text message on its battle socket, as if the server had sent it. Only while the server is
     /// quiet, so that nothing comes between the pieces of its own messages.
     void whisper(const std::string& text);
@@ -52,6 +57,7 @@ private:
     int m_port = 0;
     std::mutex m_mutex;
     bool m_cut = false;
+    std::atomic<int> m_socketsAskedFor = 0, m_liveSockets = 0;
     std::string m_pathEnd;
     std::optional<Mishap> m_mishap;
     std::atomic<bool> m_struck = false;

@@ -8,9 +8,11 @@
 #include "foundation/LightEffect.h"
 #include "foundation/MultiNumber.h"
 #include "foundation/Number.h"
+#include "foundation/Screen.h"
 #include "foundation/TouchFilter.h"
 #include "foundation/UiEffect.h"
 #include "platform/core/Format.h"
+#include "platform/scene/Label.h"
 #include "platform/ui/Layout.h"
 #include "tests/foundation/EmptyScreen.h"
 
@@ -183,6 +185,28 @@ TEST_F(Widgets, TheBackdropScrollsAndBlinksUntilToldNotTo) {
     backdrop->visibleText(false);
     for (int second = 0; second < 12; ++second, run(1)) EXPECT_FALSE(secondText->isVisible());
     EXPECT_THAT(files::missingAssets(), IsEmpty());
+}
+
+// Two copies of the title follow each other through the panel, one title's width apart, at 50 points a second.
+TEST_F(Widgets, ALongTitleScrollsAsABandOfTwoCopies) {
+    Node* panel = scene().addChild(make<Node>());
+    panel->setSize({200, 40});
+    auto* title = panel->addChild(make<Label>("A title that is much too long for its panel"));
+    const float width = title->size().width;
+    ASSERT_GT(width, 200);
+    ASSERT_TRUE(startMarquee(title, "TitleSub"));
+    const Node* copy = panel->findChild("TitleSub");
+    EXPECT_EQ(copy->position().x, width);
+    run(0.5f * width / 50);
+    EXPECT_NEAR(title->position().x, -width / 2, 2);
+    EXPECT_NEAR(copy->position().x, width / 2, 2);
+    // A second into the next turn.
+    run(0.5f * width / 50 + 1);
+    EXPECT_NEAR(title->position().x, -50, 2);
+    EXPECT_NEAR(copy->position().x, width - 50, 2);
+    stopMarquee(title, "TitleSub");
+    run(0);
+    EXPECT_EQ(panel->findChild("TitleSub"), nullptr);
 }
 
 TEST_F(Widgets, TheLightSweepsDownAndStartsAgainAfterItsDelay) {

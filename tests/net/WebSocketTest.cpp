@@ -121,6 +121,10 @@ protected:
         m_events.push_back("open");
         socket->send("ticket");
     }
+    bool awaitClose() {
+        return test::pumpUntil([&] { return !m_events.empty() && m_events.back() == "close"; });
+    }
+
     void onClose(WebSocket*) override { m_events.push_back("close"); }
     void onError(WebSocket*, const std::string&) override { m_events.push_back("error"); }
     void onMessage(WebSocket*, const std::string& text) override { m_events.push_back(text); }
@@ -149,8 +153,12 @@ TEST_F(RawSocket, EveryHandshakeSendsAFreshRandomKey) {
     EXPECT_EQ(keys.size(), 32u);
 }
 
-TEST_F(RawSocket, AWrongOrMissingAcceptFailsTheConnectionBeforeTheTicketGoes) {
+// We ask for no sub-protocol and no extension, so an answer that names one is no answer to our request.
+TEST_F(RawSocket, AWrongAcceptOrWhatWasNotAskedForFailsTheConnectionBeforeTheTicketGoes) {
     const std::vector<std::pair<std::string, RawSocketServer::Answer>> answers{
+        {"a sub-protocol", RawSocketServer::properAnswerWith("Sec-WebSocket-Protocol: chat\r\n")},
+        {"an extension", RawSocketServer::properAnswerWith("Sec-WebSocket-Extensions: permessage-deflate\r\n")},
+        {"an empty extension", RawSocketServer::properAnswerWith("Sec-WebSocket-Extensions: \r\n")},
         {"missing", [](const std::string&) { return RawSocketServer::upgrade(""); }},
         {"another key's",
          [](const std::string&) {
@@ -172,6 +180,39 @@ TEST_F(RawSocket, AWrongOrMissingAcceptFailsTheConnectionBeforeTheTicketGoes) {
         for (const auto& frame : RawSocketServer::framesIn(server.visits()[0].after))
             EXPECT_NE(frame.payload, "ticket") << name;
     }
+}
+
+// Each frame's mask is new, as the protocol asks of a strong source: none comes round again.
+TEST_F(RawSocket, EveryFrameHasAMaskOfItsOwn) {
+    RawSocketServer server;
+    m_socket.emplace(*this, "ws://127.0.0.1:" + std::to_string(server.port()) + "/p/Server");
+    ASSERT_TRUE(test::pumpUntil([&] { return !m_events.empty(); }));
+    constexpr int kMessages = 600;
+    for (int i = 0; i < kMessages; ++i) m_socket->send("{}");
+    std::vector<RawSocketServer::Frame> frames;
+    ASSERT_TRUE(test::pumpUntil([&] {
+        frames = RawSocketServer::framesIn(server.visits().at(0).after);
+        return frames.size() == kMessages + 1;
+    }));
+    std::set<std::string> masks;
+    for (const auto& frame : frames) masks.insert(frame.mask);
+    EXPECT_EQ(masks.size(), frames.size());
+}
+
+// A peer that reads nothing more may not make the game's queue grow without end. Its failure is that of a lost
+// connection, so the game reconnects as after any other.
+TEST_F(RawSocket, APeerThatStopsReadingFailsTheConnectionOnceTheQueueIsFull) {
+    RawSocketServer server;
+    server.stopReading();
+    m_socket.emplace(*this, "ws://127.0.0.1:" + std::to_string(server.port()) + "/p/Server");
+    ASSERT_TRUE(test::pumpUntil([&] { return !m_events.empty(); }));
+    const std::string score(64 << 10, 's');
+    for (int sent = 0; sent < 1000 && m_socket->getReadyState() == WebSocket::State::Open; ++sent) {
+        m_socket->send(score);
+        mainThread::drain();
+    }
+    ASSERT_TRUE(awaitClose());
+    EXPECT_THAT(m_events, ElementsAre("open", "error", "close"));
 }
 
 TEST_F(RawSocket, HostNamesThePortOfTheAddressUnlessItIs80) {

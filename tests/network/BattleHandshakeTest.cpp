@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "tests/network/Client.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/RawSocketServer.h"
@@ -17,8 +19,8 @@ protected:
                         {R"({"result": 2000, "url": "h", "port": "9000", "project": "p", "uuid": "ticket"})"});
     }
 
-    void expectNoTicketWent() const {
-        for (const auto& visit : m_forger.visits())
+    static void expectNoTicketWent(const RawSocketServer& server) {
+        for (const auto& visit : server.visits())
             EXPECT_THAT(RawSocketServer::framesIn(visit.after), testing::IsEmpty()) << visit.handshake;
     }
 
@@ -30,12 +32,24 @@ protected:
         }};
 };
 
-TEST_F(BattleHandshake, AWrongAcceptOnTheFirstConnectionIsReportedAsUnanswered) {
-    net::reroute("h", {"127.0.0.1", m_forger.port()});
-    EXPECT_EQ(ask(&Net::sendGameMating), "OnGamePlayMatingSuccess; OnRequestUnanswered Server");
-    EXPECT_EQ(net().getNetworkState(), kClosed);
-    EXPECT_EQ(m_forger.visits().size(), 1u);
-    expectNoTicketWent();
+// An answer that grants a sub-protocol or an extension answers no request of ours either.
+TEST_F(BattleHandshake, AnAnswerThatDoesNotHoldOnTheFirstConnectionIsReportedAsUnanswered) {
+    const std::vector<std::pair<std::string, RawSocketServer::Answer>> answers{
+        {"a wrong accept", {}},
+        {"a sub-protocol", RawSocketServer::properAnswerWith("Sec-WebSocket-Protocol: chat\r\n")},
+        {"an extension", RawSocketServer::properAnswerWith("Sec-WebSocket-Extensions: permessage-deflate\r\n")},
+    };
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        std::optional<RawSocketServer> granter;
+        if (answer) granter.emplace(RawSocketServer::text(R"({"flag": 5001})"), answer);
+        RawSocketServer& server = granter ? *granter : m_forger;
+        net::reroute("h", {"127.0.0.1", server.port()});
+        EXPECT_EQ(ask(&Net::sendGameMating), "OnGamePlayMatingSuccess; OnRequestUnanswered Server");
+        EXPECT_EQ(net().getNetworkState(), kClosed);
+        EXPECT_EQ(server.visits().size(), 1u);
+        expectNoTicketWent(server);
+    }
 }
 
 TEST_F(BattleHandshake, AWrongAcceptAfterALostConnectionIsRetriedWithGrowingPauses) {
@@ -56,8 +70,30 @@ TEST_F(BattleHandshake, AWrongAcceptAfterALostConnectionIsRetriedWithGrowingPaus
     }
     EXPECT_THAT(retriesAt, testing::ElementsAre(1, 3, 7, 15));
     EXPECT_EQ(m_forger.visits().size(), 5u);
-    expectNoTicketWent();
+    expectNoTicketWent(m_forger);
     ask(&Net::sendGameMatingCancel);
+}
+
+// A battle server slow to answer the handshake: the player plays alone meanwhile.
+TEST_F(BattleHandshake, AHandshakeUnderWayWhenTheScreenLetsGoOpensNothing) {
+    RawSocketServer slow{RawSocketServer::text(R"({"flag": 5001})"), [](const std::string& key) {
+                             std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                             return RawSocketServer::properAnswer(key);
+                         }};
+    net::reroute("h", {"127.0.0.1", slow.port()});
+    net().sendGameMating();
+    await("OnGamePlayMatingSuccess");
+    ASSERT_TRUE(pumpUntil([&] { return !slow.visits().empty() && !slow.visits()[0].handshake.empty(); }));
+    EXPECT_EQ(net().getNetworkState(), kConnecting);
+    m_spy.holdBattle(false);
+    net().OnUpdate(1.f / 60);
+    EXPECT_EQ(net().getNetworkState(), kClosed);
+    ASSERT_TRUE(pumpUntil([&] { return slow.visits()[0].hungUp; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    settle();
+    net().OnUpdate(1);
+    EXPECT_EQ(slow.visits().size(), 1u);
+    expectNoTicketWent(slow);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <thread>
+
 #include "platform/core/Json.h"
 #include "tests/network/Client.h"
 #include "tests/support/FakeServer.h"
+#include "tests/support/RawSocketServer.h"
 
 namespace orbit::test {
 namespace {
@@ -146,16 +149,17 @@ TEST_F(BattleSocket, ASecondMatchingReplacesTheSocketAndARefusedTicketEndsIt) {
     EXPECT_EQ(m_server.sockets(), 2);
 }
 
-// However the matching ends, playing alone after a tap before the search has begun included (the server hears no
-// cancel then), the title stays silent. The logout's connect() comes after the battle server has hung up, or before.
+// However the matching ends while the screen still holds it, the title stays silent. The logout's connect() comes after
+// the battle server has hung up, or before.
 TEST_F(BattleSocket, HoweverAMatchingEndsALogoutOpensNothing) {
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"cancelled", [&] { ask(&Net::sendGameMatingCancel); }},
-        {"played alone", [] { net().leaveMatching(); }},
-        {"over", [&] {
+        {"over",
+         [&] {
              m_server.push(R"({"flag": 7401})");
              await("OnGamePlayMatingGameScore");
-         }}};
+         }},
+    };
     for (const auto& [ending, end] : endings) {
         for (const bool hungUp : {true, false}) {
             SCOPED_TRACE(std::string(ending) + (hungUp ? ", hung up" : ", left open"));
@@ -180,23 +184,32 @@ TEST_F(BattleSocket, AReplyToAMatchingThatThePlayerHasLeftOpensNothing) {
     enter();
 }
 
-// Its pauses keep growing, since no connection lives to answer a keep-alive.
+// Its pauses keep growing, since no connection lives to answer a keep-alive: an answer to one that was never sent
+// answers nothing.
 TEST_F(BattleSocket, AServerThatHangsUpAfterEveryTicketGetsAHandfulOfConnections) {
-    enter();
-    int served = 0;
-    for (int tenths = 0; tenths < 100; ++tenths) {
-        if (m_server.sockets() > served) {
-            served = m_server.sockets();
-            m_server.push(R"({"flag": 5001})");
-            m_server.hangUp();
-            ASSERT_TRUE(pumpUntil([] { return net().getNetworkState() != kOpen; }));
+    for (const bool answersUnasked : {false, true}) {
+        SCOPED_TRACE(answersUnasked ? "with an unasked answer" : "taking the ticket alone");
+        const int before = m_server.sockets();
+        enter();
+        int served = before;
+        for (int tenths = 0; tenths < 100; ++tenths) {
+            if (m_server.sockets() > served) {
+                served = m_server.sockets();
+                m_server.push(R"({"flag": 5001})");
+                if (answersUnasked) m_server.push(R"({"flag": 8000})");
+                m_server.hangUp();
+                ASSERT_TRUE(pumpUntil([] { return net().getNetworkState() != kOpen; }));
+            }
+            net().OnUpdate(0.1f);
+            // A connection that the game has begun reaches the server before the clock moves on.
+            ASSERT_TRUE(
+                pumpUntil([&] { return m_server.sockets() > served || net().getNetworkState() != kConnecting; }));
         }
-        net().OnUpdate(0.1f);
-        settle();
+        EXPECT_LE(m_server.sockets() - before, 6);
+        ask(&Net::sendGameMatingCancel);
+        expectSilenceAfterLogout();
+        m_read = m_server.messages().size();
     }
-    EXPECT_LE(m_server.sockets(), 6);
-    ask(&Net::sendGameMatingCancel);
-    expectSilenceAfterLogout();
 }
 
 TEST_F(BattleSocket, NoAddressOpensNothingAndADeadOneIsReported) {
@@ -204,6 +217,50 @@ TEST_F(BattleSocket, NoAddressOpensNothingAndADeadOneIsReported) {
     EXPECT_EQ(net().getNetworkState(), kClosed);
     battleServerAt(kDeadPort);
     EXPECT_EQ(ask(&Net::sendGameMating), "OnGamePlayMatingSuccess; OnRequestUnanswered Server");
+}
+
+// The battle socket lives only as long as the screen holds its matching or battle: whenever the screen lets it go, in
+// whatever state the socket is, it closes at once, and nothing opens later.
+TEST_F(BattleSocket, WhenTheScreenLetsTheBattleGoNothingIsLeftOpen) {
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"while open", [] {}},
+        {"after a cancel", [&] { ask(&Net::sendGameMatingCancel); }},
+        {"after a refused ticket",
+         [&] {
+             m_server.push(R"({"flag": 5002})");
+             await("OnGamePlayMatingLoginFaild");
+         }},
+        {"after the battle's end",
+         [&] {
+             m_server.push(R"({"flag": 7401})");
+             await("OnGamePlayMatingGameScore");
+         }},
+        {"while a reconnection waits",
+         [&] {
+             m_server.hangUp();
+             expectNext(R"({"uuid": "ticket"})");
+             m_server.hangUp();
+             ASSERT_TRUE(reaches(kClosed));
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        m_spy.holdBattle(true);
+        enter();
+        end();
+        const size_t closes = m_server.closes().size();
+        const bool wasOpen = net().getNetworkState() == kOpen;
+        m_spy.holdBattle(false);
+        net().OnUpdate(1.f / 60);
+        EXPECT_EQ(net().getNetworkState(), kClosed);
+        if (wasOpen) {
+            EXPECT_TRUE(pumpUntil([&] { return m_server.closes().size() > closes; }));
+        }
+        net().OnUpdate(9);
+        EXPECT_EQ(net().getNetworkState(), kClosed);
+        expectSilenceAfterLogout();
+        m_read = m_server.messages().size();
+    }
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ public:
         return all<T>().at(all<T>().size() - 1);
     }
 
+    /// False once the screen has left its matching or battle, as when the player plays alone or another screen follows.
+    void holdBattle(bool holds) { m_holdsBattle = holds; }
+    bool holdsBattle() const override { return m_holdsBattle; }
+
 private:
     void OnRsaKey(std::string pem) override { note(__func__, pem); }
     void OnLoginSuccess(std::string nick, int first_rp, int rp, int up_play, int up_win, int zd, int form,
@@ -205,6 +209,7 @@ private:
 
     std::string m_heard;
     std::vector<std::any> m_arguments;
+    bool m_holdsBattle = true;
 };
 
 }  // namespace orbit::test

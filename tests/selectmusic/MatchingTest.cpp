@@ -5,7 +5,16 @@
 namespace orbit::test {
 namespace {
 
-enum Flag { kSearching = 500, kProgress = 501, kLoaded = 502, kRivalFound = 7001, kCalledOff = 7102, kStart = 7201 };
+enum Flag {
+    kKeepAlive = 200,
+    kSearching = 500,
+    kProgress = 501,
+    kLoaded = 502,
+    kRivalFound = 7001,
+    kCalledOff = 7102,
+    kStart = 7201,
+    kKeepAliveAnswer = 8000
+};
 
 /// A second player, who speaks to the server over bare sockets.
 class Rival {
@@ -25,6 +34,14 @@ public:
     }
 
     void send(Flag flag, const std::string& members = "") { m_socket->send(flag, members); }
+    /// Whether the server has named it a rival by the time it answers a keep-alive.
+    bool isMatched() {
+        m_socket->send(kKeepAlive);
+        for (int next = 0; (next = m_socket->nextFlag()) != kKeepAliveAnswer;) {
+            if (next == kRivalFound || next == 0) return next == kRivalFound;
+        }
+        return false;
+    }
 
     /// Skips other messages.
     bool hears(Flag flag) {
@@ -97,28 +114,34 @@ TEST_F(Matching, AStartThatNeverComesEndsItForBoth) {
     EXPECT_TRUE(rival.hears(kCalledOff));
 }
 
-TEST_F(Matching, ARivalWhoComesAfterTheTapIsSentAway) {
+bool socketIsGone() { return CNetworkManager::getInstance()->getNetworkState() == 3; }
+
+// Giving up closes the socket at the tap, so the server lets the seat go: a ping that comes late goes nowhere, and the
+// rival who searches meets nobody.
+TEST_F(Matching, ARivalWhoComesAfterTheTapMeetsNobody) {
     game.run(3.2f);
     ASSERT_TRUE(game.runUntil([] { return CNetworkManager::getInstance()->getNetworkState() == 1; }));
     game.tapAt({100, 100});
+    EXPECT_TRUE(game.runUntil(socketIsGone, 1));
     CNetworkManager::getInstance()->sendGameMatingPing();
-    ASSERT_TRUE(rival.hears(kRivalFound));
     EXPECT_TRUE(game.runUntil([&] {
         EXPECT_FALSE(game.isShown("rival/me_pane"));
         return game.scene() == "GameScene";
     }));
-    EXPECT_TRUE(rival.hears(kCalledOff));
+    EXPECT_FALSE(rival.isMatched());
 }
 
-// The server hears no cancel before the search has begun, yet the matching is left: the logout's connect() opens
-// nothing.
+// The server hears no cancel before the search has begun, yet the matching is left: the socket closes at the tap, and
+// the logout's connect() opens nothing.
 TEST_F(Matching, AGiveUpBeforeTheSearchLeavesNoSocketToReopen) {
     game.run(3.2f);
     ASSERT_TRUE(game.runUntil([] { return CNetworkManager::getInstance()->getNetworkState() == 1; }));
     game.tapAt({100, 100});
+    EXPECT_TRUE(game.runUntil(socketIsGone, 1));
+    EXPECT_FALSE(game.runUntil([] { return !socketIsGone(); }, 20));
     CNetworkManager::getInstance()->close();
     CNetworkManager::getInstance()->connect();
-    EXPECT_FALSE(game.runUntil([] { return CNetworkManager::getInstance()->getNetworkState() != 3; }, 25));
+    EXPECT_FALSE(game.runUntil([] { return !socketIsGone(); }, 25));
 }
 
 }  // namespace

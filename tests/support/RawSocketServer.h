@@ -4,6 +4,7 @@
 #include <openssl/sha.h>
 
 #include <algorithm>
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/read_until.hpp>
@@ -30,11 +31,13 @@ public:
     struct Visit {
         std::string handshake;  ///< the request, up to its blank line
         std::string after;      ///< every byte that followed it
+        bool hungUp = false;    ///< the client has closed its end
     };
 
     struct Frame {
         int opcode;
         std::string payload;
+        std::string mask;  ///< empty when unmasked
     };
 
     /// One that does not hang up stays until the client does.
@@ -54,6 +57,9 @@ public:
     }
 
     int port() const { return m_port; }
+
+    /// From now on it reads nothing more from any client, as a peer that has stalled.
+    void stopReading() { m_reads = false; }
 
     std::vector<Visit> visits() const {
         const std::lock_guard lock(m_mutex);
@@ -92,8 +98,13 @@ public:
                "\r\n";
     }
 
-    static std::string properAnswer(const std::string& key) {
-        return upgrade("Sec-WebSocket-Accept: " + acceptFor(key) + "\r\n");
+    static std::string properAnswer(const std::string& key) { return properAnswerWith("")(key); }
+
+    /// A proper answer that also carries `headers`, each line ending in "\r\n".
+    static Answer properAnswerWith(const std::string& headers) {
+        return [headers](const std::string& key) {
+            return upgrade("Sec-WebSocket-Accept: " + acceptFor(key) + "\r\n" + headers);
+        };
     }
 
     /// One frame as a server sends it; `first` holds the final bit, the reserved bits and the opcode.
@@ -145,7 +156,7 @@ public:
             if (masked) {
                 for (size_t i = 0; i < size; ++i) payload[i] = static_cast<char>(payload[i] ^ bytes[key + i % 4]);
             }
-            frames.push_back({opcode, payload});
+            frames.push_back({opcode, payload, masked ? bytes.substr(key, 4) : ""});
             at = start + size;
         }
         return frames;
@@ -177,7 +188,7 @@ private:
         boost::asio::async_read_until(
             link->socket, boost::asio::dynamic_buffer(link->buffer), "\r\n\r\n",
             [this, link](const boost::system::error_code& error, size_t size) {
-                if (error) return;
+                if (error) return hungUp(link);
                 const std::string handshake = link->buffer.substr(0, size);
                 link->buffer.erase(0, size);
                 {
@@ -202,22 +213,35 @@ private:
                 return;
             }
         }
+        if (!m_reads) {
+            const std::lock_guard lock(m_mutex);
+            m_stalled.push_back(link);
+            return;
+        }
         boost::asio::async_read(link->socket, boost::asio::dynamic_buffer(link->buffer),
                                 boost::asio::transfer_at_least(1),
                                 [this, link](const boost::system::error_code& error, size_t) {
-                                    if (!error || !link->buffer.empty()) readRest(link);
+                                    if (!error || !link->buffer.empty()) return readRest(link);
+                                    hungUp(link);
                                 });
+    }
+
+    void hungUp(const std::shared_ptr<Link>& link) {
+        const std::lock_guard lock(m_mutex);
+        link->visit->hungUp = true;
     }
 
     Answer m_answer;
     std::string m_frames;
     bool m_hangsUp;
+    std::atomic<bool> m_reads = true;
     boost::asio::io_context m_io;
     boost::asio::ip::tcp::acceptor m_acceptor{m_io};
     int m_port = 0;
     std::thread m_thread;
     mutable std::mutex m_mutex;
     std::vector<std::shared_ptr<Visit>> m_visits;
+    std::vector<std::shared_ptr<Link>> m_stalled;  ///< kept open, unread
 };
 
 }  // namespace orbit::test
