@@ -1,7 +1,9 @@
 // The play's side of a battle; the rival is calls of the scene's handlers.
 
+#include "gamedata/GameData.h"
 #include "platform/scene/ProgressTimer.h"
 #include "platform/ui/Controls.h"
+#include "template/Routes.h"
 #include "tests/play/Play.h"
 
 namespace orbit::test {
@@ -79,6 +81,17 @@ TEST_F(Battle, ASocketsRefusalEndsOnlyABattle) {
     meet();
     scene().OnGamePlayMatingLoadingFaild();
     EXPECT_TRUE(game.awaitScene("MusicSelectScene"));
+}
+
+// Music selection, where the player lands, holds no matching, so the battle socket goes with the play.
+TEST_F(Battle, AChartThatIsNotThereLeadsBackAndLetsTheBattleGo) {
+    repository().SetOtherUserInfo({.nick = "Rival", .rp = -1, .chartidx = 203, .totalnote = 100});
+    CGameData::get()->SetPlaySongInfo("First Light", 4711);
+    Director::get().replaceScene(routes::makePlayScene(100, "Rival"));
+    EXPECT_TRUE(game.awaitScene("MusicSelectScene"));
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages()[0], (Message{repository().getLanguageID(4102), repository().getLanguageID(4101)}));
+    EXPECT_FALSE(dynamic_cast<CNetworkDelegate&>(*Director::get().runningScene()).holdsBattle());
 }
 
 }  // namespace
