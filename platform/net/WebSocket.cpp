@@ -173,6 +173,8 @@ private:
     }
 
     void controlFrame(websocket::frame_type kind) {
+        // The stream answers a ping as soon as this returns, and draws the pong's mask then.
+        if (kind == websocket::frame_type::ping) skipUsedWords();
         if (kind == websocket::frame_type::pong && !m_awaitingPongs.empty()) m_awaitingPongs.pop_front();
         // The stream would answer a Close that carries no status code with "normal closure". Answer it in kind, since
         // there is no code to echo.

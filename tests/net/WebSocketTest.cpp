@@ -184,16 +184,20 @@ TEST_F(RawSocket, AWrongAcceptOrWhatWasNotAskedForFailsTheConnectionBeforeTheTic
 
 // Each frame's mask is new, as the protocol asks of a strong source: none comes round again.
 TEST_F(RawSocket, EveryFrameHasAMaskOfItsOwn) {
-    RawSocketServer server;
+    // The stream answers pings by itself, and draws the pongs' masks from the same generator.
+    constexpr int kMessages = 600, kPings = 300;
+    std::string pings;
+    for (int i = 0; i < kPings; ++i) pings += RawSocketServer::frame(0x89, "p");
+    RawSocketServer server(pings);
     m_socket.emplace(*this, "ws://127.0.0.1:" + std::to_string(server.port()) + "/p/Server");
     ASSERT_TRUE(test::pumpUntil([&] { return !m_events.empty(); }));
-    constexpr int kMessages = 600;
     for (int i = 0; i < kMessages; ++i) m_socket->send("{}");
     std::vector<RawSocketServer::Frame> frames;
     ASSERT_TRUE(test::pumpUntil([&] {
         frames = RawSocketServer::framesIn(server.visits().at(0).after);
-        return frames.size() == kMessages + 1;
+        return frames.size() == kMessages + kPings + 1;
     }));
+    EXPECT_EQ(std::ranges::count(frames, 0xA, &RawSocketServer::Frame::opcode), kPings);
     std::set<std::string> masks;
     for (const auto& frame : frames) masks.insert(frame.mask);
     EXPECT_EQ(masks.size(), frames.size());
