@@ -371,7 +371,9 @@ private:
         m_stream.expires_never();
         m_bodyPatience.expires_after(kPatience);
         m_bodyPatience.async_wait([self = shared_from_this()](error_code) {
-            if (!self->m_bodyCame) self->m_stream.cancel();
+            if (self->m_bodyCame) return;
+            self->m_bodyLate = true;
+            self->m_stream.cancel();
         });
         if (beast::iequals(m_parser.get()[http::field::expect], "100-continue") && !m_parser.is_done()) {
             // Or else the peer waits a while before it sends what it has.
@@ -387,6 +389,8 @@ private:
     /// A piece at a time, since the parser does not count what frames the body in chunks against the head's limit.
     void readBody() {
         if (m_parser.is_done()) return bodyEnded({});
+        // The time may have run out between two pieces, when there was no reading to cancel.
+        if (m_bodyLate) return bodyEnded(asio::error::timed_out);
         http::async_read_some(m_stream, m_buffer, m_parser,
                               [self = shared_from_this()](error_code fault, std::size_t read) {
                                   if (fault) return self->bodyEnded(fault);
@@ -499,6 +503,8 @@ private:
     asio::steady_timer m_bodyPatience;
     /// Or failed to; from then on the stream is another thread's while the handler runs.
     bool m_bodyCame = false;
+    /// Its time has run out.
+    bool m_bodyLate = false;
     /// Holds what the parser has yet to take, which is never more than a head.
     beast::flat_buffer m_buffer{kLargestHead};
     http::request_parser<http::string_body> m_parser;

@@ -319,6 +319,25 @@ TEST_F(Sizes, ARefusedLargeBodyGivesItsPlaceBackAtOnce) {
     }
 }
 
+/// A body that is still coming when its time is up is refused, however busily it comes: the time is kept between the
+/// pieces that are read as well as during them.
+TEST_F(Sizes, ABodyThatComesBusilyButTooSlowlyIsRefused) {
+    constexpr std::size_t kLength = 16'000;
+    constexpr int kSenders = 24;
+    std::deque<Connection> senders;
+    for (int one = 0; one < kSenders; ++one) {
+        senders.emplace_back(web.port())
+            .write("POST /size HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(kLength) + "\r\n\r\n");
+    }
+    // A byte every quarter of a millisecond, so that the whole body takes some 4 s, longer than a body may.
+    const auto started = std::chrono::steady_clock::now();
+    for (std::size_t sent = 0; sent < kLength; ++sent) {
+        for (Connection& sender : senders) sender.write("d");
+        std::this_thread::sleep_until(started + std::chrono::microseconds(250 * sent));
+    }
+    for (Connection& sender : senders) EXPECT_EQ(answerOn(sender).status, 400);
+}
+
 /// The fault is the connection's alone: it ends, and the server goes on.
 TEST(WebServer, AFaultEndsOnlyItsConnection) {
     std::atomic<int> opened = 0;
