@@ -37,6 +37,18 @@ std::string chunkSize(std::size_t size) {
     return line.str();
 }
 
+/// The longest that one of the player's Pings, asked one after another for so long, waited for its answer.
+std::chrono::milliseconds slowestPing(Client& player, Clock::duration during) {
+    const auto started = Clock::now();
+    auto slowest = std::chrono::milliseconds(0);
+    while (Clock::now() - started < during) {
+        const auto asked = Clock::now();
+        EXPECT_EQ(player.resultOf("Ping"), kOk);
+        slowest = std::max(slowest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked));
+    }
+    return slowest;
+}
+
 /// Whether every connection is hung up on; they are waited for side by side.
 bool allHangUp(std::deque<Connection>& connections) {
     std::vector<std::future<bool>> hangUps;
@@ -141,13 +153,7 @@ TEST_F(Web, ASlowCrowdHoldsUpNobody) {
         crowd.emplace_back(ann.port);
     }
     const auto stalled = Clock::now();
-    auto slowest = 0ms;
-    while (Clock::now() - stalled < 4s) {
-        const auto asked = Clock::now();
-        EXPECT_EQ(ann.resultOf("Ping"), kOk);
-        slowest = std::max(slowest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked));
-    }
-    EXPECT_LT(slowest, 1s);
+    EXPECT_LT(slowestPing(ann, 4s), 1s);
     EXPECT_TRUE(allHangUp(crowd));
     EXPECT_LT(Clock::now() - stalled, 8s);
 }
@@ -214,16 +220,9 @@ TEST_F(Web, BusySocketsHoldUpNoRequest) {
             }
         });
     }
-    const auto started = Clock::now();
-    auto slowest = 0ms;
     // Within the time that a socket with no ticket has.
-    while (Clock::now() - started < 4s) {
-        const auto asked = Clock::now();
-        EXPECT_EQ(ann.resultOf("Ping"), kOk);
-        slowest = std::max(slowest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked));
-    }
+    EXPECT_LT(slowestPing(ann, 4s), 1s);
     flooding = false;
-    EXPECT_LT(slowest, 1s);
 }
 
 /// Everything but the body's data counts against the head's limit, whether the route's body is small or large.
