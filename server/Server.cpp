@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <iterator>
@@ -18,20 +19,25 @@ namespace {
 
 constexpr auto kWatchInterval = std::chrono::milliseconds(100);
 
-/// Lets one thread at a time at the game, in the order in which they came, and none once it is closed. A plain lock
-/// would let a thread that has just left come straight back in ahead of those that wait.
+/// Who waits for the game: the battles (their sockets and their watch) or the requests.
+enum class Lane { Battles, Requests };
+
+/// Lets one thread at a time at the game, in the order in which they came within each lane, and none once it is
+/// closed. While both lanes wait they take turns, so that a battle waits for one request at most, however many queue,
+/// and a busy socket holds up no request for long. A plain lock would let a thread that has just left come straight
+/// back in ahead of those that wait.
 class Gate {
 public:
     explicit Gate(const Options& options) : m_game(std::make_unique<Game>(options)) {}
 
     template <class Visitor>
-    void visit(Visitor&& visitor) {
-        const Turn turn(*this);
+    void visit(Lane lane, Visitor&& visitor) {
+        const Turn turn(*this, lane);
         if (m_game) visitor(*m_game);
     }
 
     void close() {
-        const Turn turn(*this);
+        const Turn turn(*this, Lane::Battles);
         m_game.reset();
     }
 
@@ -39,42 +45,61 @@ private:
     /// Hands the game from one thread to the next that waits, which alone is woken.
     class Turn {
     public:
-        explicit Turn(Gate& gate) : m_gate(gate) {
+        Turn(Gate& gate, Lane lane) : m_gate(gate), m_lane(lane) {
             std::unique_lock lock(m_gate.m_mutex);
-            if (!std::exchange(m_gate.m_taken, true)) return;
-            m_gate.m_waiting.push_back(this);
+            if (!std::exchange(m_gate.m_taken, true)) {
+                m_gate.m_lastLane = lane;
+                return;
+            }
+            m_gate.m_waiting[static_cast<int>(lane)].push_back(this);
             m_admitted.wait(lock, [this] { return m_mine; });
         }
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
         ~Turn() {
             const std::lock_guard lock(m_gate.m_mutex);
-            if (m_gate.m_waiting.empty()) {
+            Turn* next = m_gate.takeNext();
+            if (!next) {
                 m_gate.m_taken = false;
                 return;
             }
-            Turn& next = *m_gate.m_waiting.front();
-            m_gate.m_waiting.pop_front();
-            next.m_mine = true;
-            next.m_admitted.notify_one();
+            next->m_mine = true;
+            next->m_admitted.notify_one();
         }
 
     private:
+        friend Gate;
+
         Gate& m_gate;
+        const Lane m_lane;
         std::condition_variable m_admitted;
         bool m_mine = false;
     };
 
+    /// With the mutex held.
+    Turn* takeNext() {
+        const int other = m_lastLane == Lane::Battles ? 1 : 0;
+        for (const int lane : {other, 1 - other}) {
+            if (m_waiting[lane].empty()) continue;
+            Turn* next = m_waiting[lane].front();
+            m_waiting[lane].pop_front();
+            m_lastLane = next->m_lane;
+            return next;
+        }
+        return nullptr;
+    }
+
     std::mutex m_mutex;
     bool m_taken = false;
-    std::deque<Turn*> m_waiting;
+    Lane m_lastLane = Lane::Battles;
+    std::array<std::deque<Turn*>, 2> m_waiting;
     std::unique_ptr<Game> m_game;
 };
 
 Handler behind(std::shared_ptr<Gate> gate, Response (*answer)(Game&, const Request&)) {
     return [gate = std::move(gate), answer](const Request& request) {
         Response response = Response::failure(Status::Unavailable);
-        gate->visit([&](Game& game) { response = answer(game, request); });
+        gate->visit(Lane::Requests, [&](Game& game) { response = answer(game, request); });
         return response;
     };
 }
@@ -94,13 +119,16 @@ std::vector<Route> routes(const std::shared_ptr<Gate>& gate, const Options& opti
 }
 
 SocketRoute battleSocket(const std::shared_ptr<Gate>& gate) {
+    using Opened = const std::shared_ptr<Socket>&;
     return {
         .path = std::string("/") + kBattleProject + "/Server",
-        .onOpen = [gate](Socket& socket) { gate->visit([&](Game& game) { game.lobby.greet(socket); }); },
-        .onMessage = [gate](
-                         Socket& socket,
-                         std::string_view text) { gate->visit([&](Game& game) { game.lobby.receive(socket, text); }); },
-        .onClose = [gate](Socket& socket) { gate->visit([&](Game& game) { game.lobby.disconnect(socket); }); },
+        .onOpen = [gate](Opened socket) { gate->visit(Lane::Battles, [&](Game& game) { game.lobby.greet(socket); }); },
+        .onMessage =
+            [gate](Opened socket, std::string_view text, Clock::time_point arrived) {
+                gate->visit(Lane::Battles, [&](Game& game) { game.lobby.receive(socket, text, arrived); });
+            },
+        .onClose =
+            [gate](Opened socket) { gate->visit(Lane::Battles, [&](Game& game) { game.lobby.disconnect(*socket); }); },
     };
 }
 
@@ -109,7 +137,7 @@ void watchBattles(std::stop_token stop, Gate& gate) {
     std::condition_variable_any stopped;
     std::unique_lock lock(mutex);
     while (!stopped.wait_for(lock, stop, kWatchInterval, [&] { return stop.stop_requested(); })) {
-        gate.visit([](Game& game) { game.lobby.watch(); });
+        gate.visit(Lane::Battles, [](Game& game) { game.lobby.watch(); });
     }
 }
 
@@ -118,7 +146,8 @@ void watchBattles(std::stop_token stop, Gate& gate) {
 struct Server::Parts {
     explicit Parts(const Options& options)
         : gate(std::make_shared<Gate>(options)),
-          web(options.bindAddress, options.port, routes(gate, options), battleSocket(gate)),
+          web(options.bindAddress, options.port, routes(gate, options), battleSocket(gate),
+              {.callerCookie = kSessionCookie}),
           watchman(watchBattles, std::ref(*gate)) {}
 
     std::shared_ptr<Gate> gate;

@@ -17,16 +17,19 @@ inline constexpr const char* kDefaultSealingWord = "orbitune";
 /// The file in the data folder that holds all accounts; store/Schema.cpp describes its tables.
 inline constexpr const char* kDatabaseFile = "orbitune.db";
 
-/// How long a battle waits for a player before it goes on without them.
+/// How long a seat waits for its player before it lets them go, and a battle goes on without them.
 struct Patience {
-    /// For a cut socket to come back.
+    /// For a socket that has ended to come back.
     std::chrono::milliseconds reconnection = std::chrono::seconds(5);
-    /// For any message on a socket that seems open.
+    /// For any message, whether the socket seems open or has ended: a link that is down is as silent as a player who
+    /// has gone.
     std::chrono::milliseconds silence = std::chrono::seconds(30);
     /// For the song to load, and for the final counts once the song should be over.
     std::chrono::milliseconds overdue = std::chrono::seconds(60);
     /// For a new socket to present a valid ticket, before it is closed.
     std::chrono::milliseconds ticket = std::chrono::seconds(5);
+    /// For a seat to begin its search, from when its ticket was handed out.
+    std::chrono::milliseconds search = std::chrono::seconds(15);
 };
 
 struct Options {

@@ -61,14 +61,13 @@ void Battle::leave(Seat& seat) {
     rivalOf(seat).tell(Flag::RivalLeftLoading);
 }
 
-void Battle::watch() {
-    for (const auto& seat : m_seats) {
-        if (!isMissing(*seat)) continue;
-        seat->tell(Flag::Refused);
-        leave(*seat);
-    }
-    settleIfDecided();
+bool Battle::isOverdue(const Seat& seat) const {
+    if (m_phase != Phase::Loading && seat.stage != Stage::Playing) return false;
+    const std::chrono::duration<double> due(m_phase == Phase::Playing ? seat.chart.seconds : 0);
+    return seat.stage != Stage::Loaded && Clock::now() - m_phaseBegan > due + m_game.options.patience.overdue;
 }
+
+void Battle::watch() { settleIfDecided(); }
 
 Seat& Battle::rivalOf(const Seat& seat) const { return *m_seats[&seat == m_seats[0].get() ? 1 : 0]; }
 
@@ -122,17 +121,6 @@ void Battle::settleIfDecided() {
     for (const auto& seat : m_seats) {
         if (seat->stage == Stage::Finished) seat->tell(Flag::ResultReady);
     }
-}
-
-bool Battle::isMissing(const Seat& seat) const {
-    if (m_phase != Phase::Loading && seat.stage != Stage::Playing) return false;
-    const Patience& patience = m_game.options.patience;
-    const Clock::time_point now = Clock::now();
-    // The lobby sees to a socket that falls silent.
-    if (!seat.socket && now - seat.lastSign > patience.reconnection) return true;
-
-    const std::chrono::duration<double> due(m_phase == Phase::Playing ? seat.chart.seconds : 0);
-    return seat.stage != Stage::Loaded && now - m_phaseBegan > due + patience.overdue;
 }
 
 }  // namespace server

@@ -23,7 +23,9 @@ public:
     void resume(Seat& seat);
     /// Touches no stored state, so it may be called within a transaction; `watch` settles what it decides.
     void leave(Seat& seat);
-    /// Goes on without players who are gone or overdue.
+    /// Whether the player is a minute late to load, or to finish the song; then the lobby lets them go.
+    bool isOverdue(const Seat& seat) const;
+    /// Settles what the players' leaving has decided.
     void watch();
 
 private:
@@ -37,7 +39,6 @@ private:
     void reportCounts(Seat& seat, const Fields& message, Seat::Stage stage);
     void passCountsOn(const Seat& seat) const;
     void settleIfDecided();
-    bool isMissing(const Seat& seat) const;
 
     Game& m_game;
     std::array<std::shared_ptr<Seat>, 2> m_seats;

@@ -31,6 +31,12 @@ std::shared_ptr<Seat> Lobby::findSeat(auto Seat::*member, const auto& value) con
     return found == m_seats.end() ? nullptr : *found;
 }
 
+std::shared_ptr<Seat> Lobby::seatOf(const Socket& socket) const {
+    const auto found =
+        std::ranges::find_if(m_seats, [&](const auto& seat) { return seat->socket.lock().get() == &socket; });
+    return found == m_seats.end() ? nullptr : *found;
+}
+
 Battle* Lobby::battleOf(const Seat& seat) {
     const auto found = std::ranges::find_if(m_battles, [&](const Battle& battle) { return battle.holds(seat); });
     return found == m_battles.end() ? nullptr : &*found;
@@ -53,7 +59,7 @@ void Lobby::withdraw(int player) {
     const auto seat = findSeat(&Seat::player, player);
     if (!seat) return;
     // A battle that goes on must not talk into the player's next play. The socket may yet present a new ticket.
-    if (seat->socket) greet(*seat->socket);
+    if (const auto socket = seat->socket.lock()) greet(socket);
     unseat(*seat);
 }
 
@@ -63,7 +69,27 @@ void Lobby::unseat(Seat& seat) {
     } else {
         seat.stage = Stage::Left;
     }
-    seat.socket = nullptr;
+    seat.socket.reset();
+    seat.cut.reset();
+}
+
+bool Lobby::isAbandoned(const Seat& seat, Clock::time_point now) {
+    const Patience& patience = m_game.options.patience;
+    // The game begins to search within seconds of taking its ticket; a seat that does not holds a place for nothing.
+    if (seat.stage == Stage::Admitted && now - seat.admitted > patience.search) return true;
+    // One that was sent away, or has never come, holds nothing but its ticket.
+    if (seat.stage == Stage::Left || (seat.socket.expired() && !seat.cut)) return false;
+    if (now - seat.lastSign > patience.silence || (seat.cut && now - *seat.cut > patience.reconnection)) return true;
+    const Battle* battle = battleOf(seat);
+    return battle && battle->isOverdue(seat);
+}
+
+void Lobby::expel(Seat& seat) {
+    const std::shared_ptr<Socket> socket = seat.socket.lock();
+    unseat(seat);
+    if (!socket) return;
+    if (seat.stage == Stage::Left) send(*socket, Flag::Refused);
+    socket->close();
 }
 
 void Lobby::removeSeat(int player) {
@@ -72,7 +98,9 @@ void Lobby::removeSeat(int player) {
 }
 
 void Lobby::dismiss(int player) {
-    if (const auto seat = findSeat(&Seat::player, player); seat && seat->socket) seat->socket->close();
+    if (const auto seat = findSeat(&Seat::player, player)) {
+        if (const auto socket = seat->socket.lock()) socket->close();
+    }
     removeSeat(player);
 }
 
@@ -83,43 +111,46 @@ Json::Value Lobby::collectResult(int player) {
     return seat->result;
 }
 
-void Lobby::greet(Socket& socket) { m_strangers.emplace_back(&socket, Clock::now()); }
+void Lobby::greet(const std::shared_ptr<Socket>& socket) { m_strangers.emplace_back(socket, Clock::now()); }
 
-void Lobby::receive(Socket& socket, std::string_view text) {
+void Lobby::receive(const std::shared_ptr<Socket>& socket, std::string_view text, Clock::time_point arrived) {
     try {
-        dispatch(socket, Fields::parse(text));
+        dispatch(socket, Fields::parse(text), arrived);
     } catch (const Refusal&) {
         // The socket has no answer for a malformed message; it is dropped.
     }
 }
 
-void Lobby::dispatch(Socket& socket, const Fields& message) {
-    const auto seat = findSeat(&Seat::socket, &socket);
-    if (seat) seat->lastSign = Clock::now();
+void Lobby::dispatch(const std::shared_ptr<Socket>& socket, const Fields& message, Clock::time_point arrived) {
+    const auto seat = seatOf(*socket);
+    if (seat) seat->lastSign = std::max(seat->lastSign, arrived);
     if (!message.has("flag")) {
-        if (!seat) present(socket, message.textOr("uuid", ""));
+        if (!seat) present(socket, message.textOr("uuid", ""), arrived);
         return;
     }
 
     const auto flag = static_cast<Flag>(message.integer("flag"));
-    if (flag == Flag::KeepAlive) return send(socket, Flag::Alive);
+    if (flag == Flag::KeepAlive) return send(*socket, Flag::Alive);
     if (!seat) return;
     if (Battle* battle = battleOf(*seat)) return battle->receive(*seat, flag, message);
     if (flag == Flag::Searching && seat->stage != Stage::Left) search(seat);
 }
 
-void Lobby::present(Socket& socket, const std::string& ticket) {
+void Lobby::present(const std::shared_ptr<Socket>& socket, const std::string& ticket, Clock::time_point arrived) {
     // Seated or closed, it is a stranger no more.
-    forget(socket);
+    forget(*socket);
     const auto seat = findSeat(&Seat::ticket, ticket);
     if (!seat || seat->stage == Stage::Left) {
-        send(socket, Flag::Refused);
-        return socket.close();
+        send(*socket, Flag::Refused);
+        return socket->close();
     }
     // The newest socket holds the seat; the game has given up the one before.
-    if (seat->socket) seat->socket->close();
-    seat->socket = &socket;
-    seat->lastSign = Clock::now();
+    if (const auto before = seat->socket.lock()) before->close();
+    seat->socket = socket;
+    seat->cut.reset();
+    seat->lastSign = std::max(seat->lastSign, arrived);
+    // A player is trusted to come back for as long as he may be silent, since his link may be down rather than he gone.
+    socket->setWritePatience(m_game.options.patience.silence);
     seat->tell(Flag::Accepted);
     if (Battle* battle = battleOf(*seat)) battle->resume(*seat);
 }
@@ -128,39 +159,37 @@ void Lobby::search(const std::shared_ptr<Seat>& seat) {
     seat->stage = Stage::Searching;
     seat->tell(Flag::StillSearching);
     const auto rival = std::ranges::find_if(m_seats, [&](const auto& other) {
-        return other != seat && other->stage == Stage::Searching && other->socket &&
+        return other != seat && other->stage == Stage::Searching && !other->socket.expired() &&
                seat->lastSign - other->lastSign <= m_game.options.patience.silence;
     });
     if (rival != m_seats.end()) m_battles.emplace_back(m_game, *rival, seat);
 }
 
 void Lobby::forget(const Socket& socket) {
-    std::erase_if(m_strangers, [&](const auto& stranger) { return stranger.first == &socket; });
+    std::erase_if(m_strangers, [&](const auto& stranger) {
+        return stranger.first.expired() || stranger.first.lock().get() == &socket;
+    });
 }
 
-void Lobby::disconnect(Socket& socket) {
+void Lobby::disconnect(const Socket& socket) {
     forget(socket);
-    if (const auto seat = findSeat(&Seat::socket, &socket)) {
-        seat->socket = nullptr;
-        seat->lastSign = Clock::now();
+    if (const auto seat = seatOf(socket)) {
+        seat->socket.reset();
+        seat->cut = Clock::now();
     }
 }
 
 void Lobby::watch() {
     const Clock::time_point now = Clock::now();
     std::erase_if(m_strangers, [&](const auto& stranger) {
+        const auto socket = stranger.first.lock();
         const bool late = now - stranger.second >= m_game.options.patience.ticket;
-        if (late) stranger.first->close();
-        return late;
+        if (socket && late) socket->close();
+        return !socket || late;
     });
     // A game keeps its socket alive every few seconds, wherever the player is: one that falls silent is gone.
     for (const auto& seat : m_seats) {
-        if (!seat->socket || now - seat->lastSign <= m_game.options.patience.silence) continue;
-        Socket& socket = *seat->socket;
-        unseat(*seat);
-        // One who has played the battle to its end may yet come back for the result.
-        if (seat->stage == Stage::Left) send(socket, Flag::Refused);
-        socket.close();
+        if (isAbandoned(*seat, now)) expel(*seat);
     }
     for (Battle& battle : m_battles) {
         try {

@@ -26,28 +26,35 @@ public:
     Json::Value collectResult(int player);
 
     /// A new socket has until `Patience::ticket` to present a valid ticket, or it is closed.
-    void greet(Socket& socket);
-    void receive(Socket& socket, std::string_view text);
-    void disconnect(Socket& socket);
+    void greet(const std::shared_ptr<Socket>& socket);
+    /// `arrived` is when the message came, which tells how long its player has been silent.
+    void receive(const std::shared_ptr<Socket>& socket, std::string_view text, Clock::time_point arrived);
+    void disconnect(const Socket& socket);
     /// To be called several times a second.
     void watch();
 
 private:
     std::shared_ptr<Seat> findSeat(auto Seat::*member, const auto& value) const;
+    std::shared_ptr<Seat> seatOf(const Socket& socket) const;
     Battle* battleOf(const Seat& seat);
     /// Takes the seat out of the search or the battle, and away from its socket. Its ticket is refused from then on,
     /// unless the player has played the battle to its end.
     void unseat(Seat& seat);
+    /// Whether a seat that its player has not given up has no use for its place any more.
+    bool isAbandoned(const Seat& seat, Clock::time_point now);
+    /// The one way out of a seat that its player has not asked for, whatever the reason: it is unseated and its socket
+    /// closed, after a 5002 unless the player has played the battle to its end and may yet come back for the result.
+    void expel(Seat& seat);
     void removeSeat(int player);
-    void dispatch(Socket& socket, const Fields& message);
-    void present(Socket& socket, const std::string& ticket);
+    void dispatch(const std::shared_ptr<Socket>& socket, const Fields& message, Clock::time_point arrived);
+    void present(const std::shared_ptr<Socket>& socket, const std::string& ticket, Clock::time_point arrived);
     void forget(const Socket& socket);
     void search(const std::shared_ptr<Seat>& seat);
 
     Game& m_game;
     std::vector<std::shared_ptr<Seat>> m_seats;
     /// Sockets that have presented no ticket yet, and when they opened.
-    std::vector<std::pair<Socket*, Clock::time_point>> m_strangers;
+    std::vector<std::pair<std::weak_ptr<Socket>, Clock::time_point>> m_strangers;
     std::list<Battle> m_battles;
 };
 

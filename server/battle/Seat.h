@@ -1,14 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
+#include <optional>
 
 #include "server/rules/Score.h"
 #include "server/store/Player.h"
 #include "server/web/Http.h"
 
 namespace server {
-
-using Clock = std::chrono::steady_clock;
 
 /// The "flag" of a message on the battle socket.
 enum class Flag {
@@ -43,7 +43,7 @@ struct Seat {
 
     /// Lost while the socket is cut; Battle::resume makes up for what matters.
     void tell(Flag flag, const Json::Value& members = {}) const {
-        if (socket) send(*socket, flag, members);
+        if (const auto open = socket.lock()) send(*open, flag, members);
     }
 
     int player = 0;
@@ -54,9 +54,14 @@ struct Seat {
     Json::Value introduction{};
 
     Stage stage = Stage::Admitted;
-    Socket* socket = nullptr;
-    /// The last message, or the loss of the socket.
-    Clock::time_point lastSign{};
+    std::weak_ptr<Socket> socket{};
+    /// When the ticket was handed out.
+    Clock::time_point admitted = Clock::now();
+    /// When the player's last message came, whenever it was heard. A link that is down looks the same as a player who
+    /// has gone, so silence alone tells that he has.
+    Clock::time_point lastSign = admitted;
+    /// When the player's socket ended, while no other holds the seat.
+    std::optional<Clock::time_point> cut{};
     /// The rival was announced on the present socket.
     bool announced = false;
     Counts counts{};

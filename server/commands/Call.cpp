@@ -5,7 +5,6 @@
 namespace server {
 namespace {
 
-constexpr const char* kCookie = "session";
 constexpr int kSessionsPerPlayer = 8;
 
 void refuseIfBlocked(const Player& player) {
@@ -15,7 +14,8 @@ void refuseIfBlocked(const Player& player) {
 }  // namespace
 
 Player Call::player() const {
-    const Json::Value id = db.value("SELECT player FROM sessions WHERE digest = ?", sha256(request.cookie(kCookie)));
+    const Json::Value id =
+        db.value("SELECT player FROM sessions WHERE digest = ?", sha256(request.cookie(kSessionCookie)));
     if (id.isNull()) throw Refusal{"not signed in", Refusal::NoSession};
     const Player found(game, id.asInt());
     refuseIfBlocked(found);
@@ -23,7 +23,7 @@ Player Call::player() const {
 }
 
 void Call::openSession() {
-    db.run("DELETE FROM sessions WHERE digest = ?", sha256(request.cookie(kCookie)));
+    db.run("DELETE FROM sessions WHERE digest = ?", sha256(request.cookie(kSessionCookie)));
     m_newSession = makeToken();
 }
 
@@ -37,7 +37,7 @@ void Call::openSession(const Player& player) {
 }
 
 std::string Call::newCookie() const {
-    return m_newSession.empty() ? "" : std::string(kCookie) + "=" + m_newSession + "; Path=/; HttpOnly";
+    return m_newSession.empty() ? "" : std::string(kSessionCookie) + "=" + m_newSession + "; Path=/; HttpOnly";
 }
 
 }  // namespace server

@@ -7,6 +7,9 @@
 
 namespace server {
 
+/// The cookie that carries a player's session.
+inline constexpr const char* kSessionCookie = "session";
+
 /// One command being answered.
 class Call {
 public:

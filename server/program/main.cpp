@@ -32,11 +32,12 @@ void addRegistrationOptions(CLI::App& app, server::Registrations& registrations)
 void addPatienceOptions(CLI::App& app, server::Patience& patience) {
     const auto add = [&](const char* flag, std::chrono::milliseconds& span, const std::string& awaited) {
         const auto store = [&span](unsigned seconds) { span = std::chrono::seconds(seconds); };
-        app.add_option_function<unsigned>(flag, store, "Seconds that a battle waits for " + awaited)
+        app.add_option_function<unsigned>(flag, store, "Seconds that a seat waits for " + awaited)
             ->default_str(std::to_string(std::chrono::floor<std::chrono::seconds>(span).count()));
     };
-    add("--wait-cut", patience.reconnection, "a cut socket");
-    add("--wait-silent", patience.silence, "a silent player");
+    add("--wait-cut", patience.reconnection, "a cut socket to come back");
+    add("--wait-silent", patience.silence, "a player who sends nothing, whether his socket is open or cut");
+    add("--wait-search", patience.search, "its player to begin to search");
     add("--wait-overdue", patience.overdue, "a player who is late to load or to finish");
 }
 

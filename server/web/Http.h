@@ -1,13 +1,17 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace server {
+
+using Clock = std::chrono::steady_clock;
 
 enum class Status {
     Ok = 200,
@@ -71,13 +75,26 @@ struct Route {
     std::size_t largestBody = kLargestBody;
 };
 
-/// An open WebSocket; valid until its route's `onClose` has returned.
+/// How much work is let in at a time: requests read whole and not yet answered. Those beyond are answered 503 at once.
+struct Admission {
+    /// The cookie that tells one caller from another; a request without it counts only among all.
+    std::string callerCookie{};
+    int mostPerCaller = 8;
+    int most = 256;
+};
+
+/// An open WebSocket. Whoever keeps it beyond a call of its route keeps a `std::weak_ptr`, since it may end at any
+/// time.
 class Socket {
 public:
     /// Returns at once, whether or not the peer reads; one that falls far behind is hung up on.
     virtual void send(std::string_view text) = 0;
     /// Says goodbye after what is waiting, hangs up within 3 s whatever the peer does, and hears no more from the peer.
     virtual void close() = 0;
+    /// How long what is written may wait for the peer to take it up before the connection is dropped; 5 s at first.
+    /// A peer that stops reading cannot be told from a link that is down, so this is as long as the peer is trusted to
+    /// come back.
+    virtual void setWritePatience(std::chrono::milliseconds patience) = 0;
 
 protected:
     ~Socket() = default;
@@ -85,9 +102,10 @@ protected:
 
 struct SocketRoute {
     std::string path;
-    std::function<void(Socket&)> onOpen;
-    std::function<void(Socket&, std::string_view)> onMessage;
-    std::function<void(Socket&)> onClose;
+    std::function<void(const std::shared_ptr<Socket>&)> onOpen;
+    /// With the moment at which the message had come whole, however long it waited to be heard.
+    std::function<void(const std::shared_ptr<Socket>&, std::string_view, Clock::time_point)> onMessage;
+    std::function<void(const std::shared_ptr<Socket>&)> onClose;
 };
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #include "server/web/WebServer.h"
 
 #include <netinet/tcp.h>
+#include <sys/socket.h>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -15,11 +16,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <deque>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 
 #include "server/support/Log.h"
 
@@ -38,6 +41,8 @@ using namespace std::chrono_literals;
 constexpr int kNetworkThreads = 4;
 /// The threads that run the handlers, which may wait for the game.
 constexpr int kHandlerThreads = 16;
+/// The threads that hear the sockets, apart from the requests, so that no queue of requests holds up a battle.
+constexpr int kSocketThreads = 2;
 constexpr int kMostSockets = 32;
 /// Bodies larger than kLargestBody that are read at a time; each may take a route's whole limit of memory.
 constexpr int kMostLargeBodies = 4;
@@ -74,12 +79,61 @@ bool survived(Work&& work) noexcept {
 
 }  // namespace
 
+namespace {
+
+/// Counts the requests that are let in, each caller's and all together, from when they are read whole until they are
+/// answered.
+class Door {
+public:
+    explicit Door(Admission admission) : m_admission(std::move(admission)) {}
+
+    /// Holds one admission while it lives.
+    class Pass {
+    public:
+        Pass(Door& door, std::string caller) : m_door(door), m_caller(std::move(caller)) {}
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+        ~Pass() { m_door.release(m_caller); }
+
+    private:
+        Door& m_door;
+        const std::string m_caller;
+    };
+
+    const std::string& callerCookie() const { return m_admission.callerCookie; }
+
+    /// Null when the caller, or everybody together, has as many requests in as may be. An empty caller is nobody's.
+    std::unique_ptr<Pass> admit(std::string caller) {
+        const std::lock_guard lock(m_mutex);
+        if (m_admitted >= m_admission.most) return nullptr;
+        if (!caller.empty() && m_callers[caller] >= m_admission.mostPerCaller) return nullptr;
+        ++m_admitted;
+        if (!caller.empty()) ++m_callers[caller];
+        return std::make_unique<Pass>(*this, std::move(caller));
+    }
+
+private:
+    void release(const std::string& caller) {
+        const std::lock_guard lock(m_mutex);
+        --m_admitted;
+        if (!caller.empty() && --m_callers[caller] == 0) m_callers.erase(caller);
+    }
+
+    const Admission m_admission;
+    std::mutex m_mutex;
+    int m_admitted = 0;
+    std::unordered_map<std::string, int> m_callers;
+};
+
+}  // namespace
+
 struct WebServer::Site {
-    Site(std::vector<Route> routes, SocketRoute socketRoute)
-        : routes(std::move(routes)), socketRoute(std::move(socketRoute)) {}
+    Site(std::vector<Route> routes, SocketRoute socketRoute, Admission admission)
+        : routes(std::move(routes)), socketRoute(std::move(socketRoute)), door(std::move(admission)) {}
 
     std::vector<Route> routes;
     SocketRoute socketRoute;
+    Door door;
     std::atomic<int> openSockets = 0;
     std::atomic<int> largeBodies = 0;
     // What waits in the network's queue or the handlers' may hold the counts above, and is destroyed with it.
@@ -88,6 +142,7 @@ struct WebServer::Site {
     tcp::acceptor acceptor{network};
     asio::steady_timer acceptRetry{network};
     asio::thread_pool handlers{kHandlerThreads};
+    asio::thread_pool sockets{kSocketThreads};
     std::vector<std::thread> threads;
 };
 
@@ -143,7 +198,7 @@ private:
 
 /// An open WebSocket. Frames go out one at a time from a queue of their own, so that a peer that reads slowly holds
 /// up nobody but itself; one that falls far behind is hung up on. Its handlers run one at a time and in order, on one
-/// handler thread at a time, while the reading goes on a little ahead of them.
+/// socket thread at a time, while the reading goes on a little ahead of them.
 class Peer final : public Socket, public std::enable_shared_from_this<Peer> {
 public:
     /// What the system may hold for a peer that does not read; left to itself, it lets that grow to megabytes.
@@ -181,10 +236,24 @@ public:
         enqueue({}, true);
     }
 
+    void setWritePatience(std::chrono::milliseconds patience) override {
+        // Zero would leave it to the system, which waits for many minutes.
+        const auto milliseconds = std::max<std::chrono::milliseconds::rep>(patience.count(), 1);
+        asio::post(m_network, [self = shared_from_this(), milliseconds] {
+            error_code ignored;
+            beast::get_lowest_layer(self->m_socket).socket().set_option(UnsentPatience(milliseconds), ignored);
+        });
+    }
+
 private:
     struct Frame {
         std::string text;
         bool closing = false;
+    };
+
+    struct Message {
+        std::string text;
+        Clock::time_point arrived;
     };
 
     void opened() {
@@ -193,8 +262,8 @@ private:
             const std::lock_guard lock(m_mutex);
             m_handling = true;
         }
-        asio::post(m_site.handlers, [self = shared_from_this()] {
-            if (!survived([&] { self->m_site.socketRoute.onOpen(*self); })) self->fail();
+        asio::post(m_site.sockets, [self = shared_from_this()] {
+            if (!survived([&] { self->m_site.socketRoute.onOpen(self); })) self->fail();
             self->handle();
         });
         read();
@@ -215,12 +284,12 @@ private:
         bool full = false, idle = false;
         {
             const std::lock_guard lock(m_mutex);
-            m_inbox.push_back(beast::buffers_to_string(m_incoming.data()));
+            m_inbox.push_back({beast::buffers_to_string(m_incoming.data()), Clock::now()});
             full = m_paused = m_inbox.size() >= kMostUnheard;
             idle = !std::exchange(m_handling, true);
         }
         m_incoming.clear();
-        if (idle) asio::post(m_site.handlers, [self = shared_from_this()] { self->handle(); });
+        if (idle) asio::post(m_site.sockets, [self = shared_from_this()] { self->handle(); });
         if (!full) read();
     }
 
@@ -233,29 +302,32 @@ private:
             m_ended = true;
             idle = !std::exchange(m_handling, true);
         }
-        if (idle) asio::post(m_site.handlers, [self = shared_from_this()] { self->handle(); });
+        if (idle) asio::post(m_site.sockets, [self = shared_from_this()] { self->handle(); });
     }
 
-    /// On a handler thread, never on two at once: hears one message, and says goodbye once the socket has ended and
+    /// On a socket thread, never on two at once: hears one message, and says goodbye once the socket has ended and
     /// all is heard. The next message is another job, so that a busy socket waits its turn with everyone else's.
     void handle() {
+        const auto self = shared_from_this();
         std::unique_lock lock(m_mutex);
         if (!m_inbox.empty()) {
-            const std::string text = std::move(m_inbox.front());
+            const Message message = std::move(m_inbox.front());
             m_inbox.pop_front();
-            if (std::exchange(m_paused, false)) asio::post(m_network, [self = shared_from_this()] { self->read(); });
+            if (std::exchange(m_paused, false)) asio::post(m_network, [self] { self->read(); });
             lock.unlock();
-            if (m_hearing && !survived([&] { m_site.socketRoute.onMessage(*this, text); })) fail();
+            if (m_hearing && !survived([&] { m_site.socketRoute.onMessage(self, message.text, message.arrived); })) {
+                fail();
+            }
             lock.lock();
         }
         if (!m_inbox.empty()) {
             lock.unlock();
-            return asio::post(m_site.handlers, [self = shared_from_this()] { self->handle(); });
+            return asio::post(m_site.sockets, [self] { self->handle(); });
         }
         m_handling = false;
         const bool ended = m_ended;
         lock.unlock();
-        if (ended) survived([&] { m_site.socketRoute.onClose(*this); });
+        if (ended) survived([&] { m_site.socketRoute.onClose(self); });
     }
 
     /// For a socket whose route has thrown: it hears no more, and ends.
@@ -313,7 +385,7 @@ private:
     std::atomic<bool> m_hearing = true;
     /// Guards what the network's strand and the handlers share.
     std::mutex m_mutex;
-    std::deque<std::string> m_inbox;
+    std::deque<Message> m_inbox;
     /// Whether a handler thread has the socket, and whether the reading waits for it.
     bool m_handling = false;
     bool m_paused = false;
@@ -432,14 +504,28 @@ private:
             .host = std::string(message[http::field::host]),
             .port = m_stream.socket().local_endpoint(ignored).port(),
         };
+        const std::string& callerCookie = m_site.door.callerCookie();
+        m_admission = m_site.door.admit(callerCookie.empty() ? "" : request.cookie(callerCookie.c_str()));
+        if (!m_admission) return answer(Response::failure(Status::Unavailable));
         asio::post(m_site.handlers, [self = shared_from_this(), request = std::move(request)]() mutable {
+            // Whoever has given up waiting costs nobody else a turn.
+            if (self->hasHungUp()) return asio::post(self->m_network, [self] { self->m_stream.close(); });
             Response response = Response::failure(Status::Fault);
             survived([&] { response = self->m_route->handler(request); });
             request = {};
             self->m_largeBody.reset();
+            self->m_admission.reset();
             asio::post(self->m_network,
                        [self, response = std::move(response)]() mutable { self->answer(std::move(response)); });
         });
+    }
+
+    /// Whether the peer has hung up, or said that it will send nothing more, which no client of ours does before it
+    /// has its answer. Only asks the system, so the stream may be another thread's.
+    bool hasHungUp() {
+        char next = 0;
+        const auto peeked = ::recv(m_stream.socket().native_handle(), &next, 1, MSG_PEEK | MSG_DONTWAIT);
+        return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
     }
 
     void upgrade() {
@@ -513,6 +599,7 @@ private:
     std::string m_path;
     const Route* m_route = nullptr;
     std::unique_ptr<LargeBodyPlace> m_largeBody;
+    std::unique_ptr<Door::Pass> m_admission;
     std::array<char, 1024> m_drained{};
 };
 
@@ -535,8 +622,9 @@ void accept(Site& site) {
 
 }  // namespace
 
-WebServer::WebServer(const std::string& address, int port, std::vector<Route> routes, SocketRoute socketRoute)
-    : m_site(std::make_unique<Site>(std::move(routes), std::move(socketRoute))) {
+WebServer::WebServer(const std::string& address, int port, std::vector<Route> routes, SocketRoute socketRoute,
+                     Admission admission)
+    : m_site(std::make_unique<Site>(std::move(routes), std::move(socketRoute), std::move(admission))) {
     const std::string endpoint = address + ":" + std::to_string(port);
     try {
         const tcp::endpoint local(asio::ip::make_address(address), static_cast<std::uint16_t>(port));
@@ -562,8 +650,10 @@ WebServer::WebServer(const std::string& address, int port, std::vector<Route> ro
 WebServer::~WebServer() {
     m_site->network.stop();
     for (std::thread& thread : m_site->threads) thread.join();
-    m_site->handlers.stop();
-    m_site->handlers.join();
+    for (asio::thread_pool* pool : {&m_site->handlers, &m_site->sockets}) {
+        pool->stop();
+        pool->join();
+    }
 }
 
 }  // namespace server

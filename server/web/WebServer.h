@@ -6,11 +6,13 @@
 
 namespace server {
 
-/// HTTP routes and one WebSocket route on one port.
+/// HTTP routes and one WebSocket route on one port. The socket's handlers run on threads of their own, so that no
+/// request holds them up.
 class WebServer {
 public:
     /// Throws std::runtime_error when it cannot listen.
-    WebServer(const std::string& address, int port, std::vector<Route> routes, SocketRoute socketRoute);
+    WebServer(const std::string& address, int port, std::vector<Route> routes, SocketRoute socketRoute,
+              Admission admission = {});
     /// Frees the port and returns once the handlers that run have returned; after that none is called, not even the
     /// `onClose` of a socket still open.
     ~WebServer();

@@ -18,7 +18,7 @@ protected:
     explicit Arena(const char* secondsForACutSocket = kForever)
         : server(folder / "data", 0,
                  {"--content", shortContent(), "--wait-cut", secondsForACutSocket, "--wait-silent", kForever,
-                  "--wait-overdue", kForever}) {}
+                  "--wait-search", kForever, "--wait-overdue", kForever}) {}
 
     void rankBoth(int points) {
         const std::string rp = std::to_string(points);

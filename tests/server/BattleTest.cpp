@@ -136,11 +136,22 @@ TEST_F(Battles, LeavingBeforeTheStartCallsItOff) {
     EXPECT_EQ(sql("SELECT sum(win + lose + playcount) FROM players"), "0");
 }
 
-TEST_F(Battles, OneWhoNeverLoadsIsGivenUp) {
+TEST_F(Battles, OneWhoNeverLoadsIsGivenUpAndHungUpOn) {
     useThisPatience({.overdue = 0ms});
     match();
     EXPECT_EQ(ann.socket->nextFlag(), 5002);
+    EXPECT_TRUE(ann.socket->hangsUp());
     EXPECT_EQ(bob.socket->nextFlag(), 7102);
+}
+
+TEST_F(Battles, ATicketWhoseSocketStaysCutIsRefusedWhereverItsPlayerIs) {
+    useThisPatience({.reconnection = 0ms});
+    ann.enter(1);
+    bob.enter(2);
+    bob.search();
+    for (Fighter* each : {&ann, &bob}) each->socket.reset();
+    std::this_thread::sleep_for(300ms);
+    for (Fighter* each : {&ann, &bob}) EXPECT_EQ(BattleSocket(each->port, each->ticket).nextFlag(), 5002);
 }
 
 TEST_F(Battles, OneWhoLeavesInMidSongLosesEvenWhenAhead) {

@@ -109,5 +109,30 @@ TEST_F(Sockets, SilentSeatsLeaveWhereverTheyAreAndFreeTheirPlaces) {
     EXPECT_EQ(bob->nextFlag(), 7001);
 }
 
+TEST_F(Sockets, SeatsThatNeverBeginToSearchLeaveAndFreeTheirPlaces) {
+    options.patience.search = 1s;
+    restart();
+    std::deque<BattleSocket> idle;
+    for (int one = 0; one < 32; ++one) {
+        Client player = guest("Idle" + std::to_string(one));
+        player.ask("GamePlay", R"({"chartidx": 1})");
+        idle.emplace_back(running->port(), player.ask("Mating", R"({"private": false})")["uuid"].asString());
+        EXPECT_EQ(idle.back().nextFlag(), 5001);
+    }
+    // Kept alive, but never searching.
+    for (int beat = 0; beat < 6; ++beat, std::this_thread::sleep_for(250ms)) {
+        for (BattleSocket& one : idle) one.send(200);
+    }
+    for (BattleSocket& one : idle) {
+        Json::Value message;
+        do message = one.receive();
+        while (message["flag"] == 8000);
+        EXPECT_EQ(message["flag"], 5002);
+        EXPECT_TRUE(one.hangsUp());
+    }
+    BattleSocket honest(running->port());
+    EXPECT_TRUE(honest.isQuiet());
+}
+
 }  // namespace
 }  // namespace server::test

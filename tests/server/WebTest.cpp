@@ -126,7 +126,6 @@ TEST_F(Web, ALengthIsOnePlainNumber) {
     chunked.write(
         "POST /ORBITUNE/GuestLogin HTTP/1.1\r\nHost: game.test\r\nTransfer-Encoding: chunked\r\n\r\n"
         "6\r\nmsg={\"\r\nd\r\nnick\": \"Cyd\"}\r\n0\r\n\r\n");
-    chunked.finish();
     const Answer answer = answerOn(chunked);
     if (answer.status != 400) {
         EXPECT_THAT(json(answer.body), Has(R"({"result": 2000})"));
@@ -352,12 +351,12 @@ TEST(WebServer, AFaultEndsOnlyItsConnection) {
     const SocketRoute socketRoute{
         .path = "/ORBITUNE/Server",
         .onOpen =
-            [&](Socket&) {
+            [&](const std::shared_ptr<Socket>&) {
                 ++opened;
                 throw std::runtime_error("cannot greet");
             },
-        .onMessage = [](Socket&, std::string_view) {},
-        .onClose = [](Socket&) {},
+        .onMessage = [](const std::shared_ptr<Socket>&, std::string_view, Clock::time_point) {},
+        .onClose = [](const std::shared_ptr<Socket>&) {},
     };
     WebServer web("127.0.0.1", 0, routes, socketRoute);
     for (int round = 0; round < 8; ++round) {

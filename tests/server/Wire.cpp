@@ -103,6 +103,18 @@ bool Connection::isCut(std::chrono::milliseconds patience) {
     return poll(&watched, 1, static_cast<int>(patience.count())) == 1;
 }
 
+bool Connection::isReadable(std::chrono::milliseconds patience) {
+    pollfd watched{.fd = m_socket, .events = POLLIN, .revents = 0};
+    return poll(&watched, 1, static_cast<int>(patience.count())) == 1;
+}
+
+int Connection::localPort() const {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
+
 Answer http(int port, const std::string& methodAndPath, const std::string& body, const std::string& cookie) {
     Connection connection(port);
     connection.write(methodAndPath + " HTTP/1.1\r\nHost: game.test:8080\r\nCookie: " + cookie +

@@ -32,6 +32,10 @@ public:
     bool hangsUp();
     /// Whether the server ends the connection within `patience`; nothing is read.
     bool isCut(std::chrono::milliseconds patience);
+    /// Whether there is something to read, or the server has hung up, within `patience`.
+    bool isReadable(std::chrono::milliseconds patience);
+    /// The port of this end.
+    int localPort() const;
 
 private:
     int m_socket;
@@ -70,6 +74,9 @@ public:
     /// Pings until the server takes no more, which it does once its pongs are not read; from then on nothing is sent.
     void stopReading();
     bool isCut(std::chrono::milliseconds patience) { return m_connection.isCut(patience); }
+    /// Whether `receive` would return within `patience`.
+    bool hasMessage(std::chrono::milliseconds patience) { return m_connection.isReadable(patience); }
+    int localPort() const { return m_connection.localPort(); }
 
 private:
     Connection m_connection;

@@ -9,15 +9,29 @@
 namespace orbit::fuzz {
 namespace {
 
+/// A battle socket that hears nothing back, and ends as soon as it is closed.
+class QuietSocket final : public server::Socket {
+public:
+    explicit QuietSocket(server::Lobby& lobby) : m_lobby(lobby) {}
+
+    void send(std::string_view) override {}
+    void close() override { m_lobby.disconnect(*this); }
+    void setWritePatience(std::chrono::milliseconds) override {}
+
+private:
+    server::Lobby& m_lobby;
+};
+
 /// One client of a server that has no port.
-class Visitor final : private server::Socket {
+class Visitor {
 public:
     Visitor() { request("GuestLogin", R"(msg={"nick": "Fuzzer"})"); }
 
     /// An exception would have been a status 500, which no input may cause.
     std::string request(const std::string& command, std::string body) {
         if (const size_t at = body.find('@'); at != body.npos) body.replace(at, 1, m_uuid);
-        if (command == "socket") return m_game.lobby.receive(*this, body), m_game.lobby.watch(), "";
+        if (command == "socket")
+            return m_game.lobby.receive(m_socket, body, server::Clock::now()), m_game.lobby.watch(), "";
 
         const server::Request request{.name = command, .body = body, .cookies = m_cookie, .host = "localhost"};
         const server::Response response =
@@ -29,12 +43,10 @@ public:
     }
 
 private:
-    void send(std::string_view) override {}
-    void close() override { m_game.lobby.disconnect(*this); }
-
     test::TempFolder m_data;
     server::Game m_game{{.contentFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "../res/server",
                          .dataFolder = m_data.path()}};
+    const std::shared_ptr<QuietSocket> m_socket = std::make_shared<QuietSocket>(m_game.lobby);
     std::string m_cookie, m_uuid;
 };
 

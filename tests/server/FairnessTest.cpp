@@ -1,0 +1,244 @@
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <thread>
+
+#include "Fixture.h"
+
+namespace server::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+std::string counts(int perfect, int miss) {
+    return R"("perfect": )" + std::to_string(perfect) + R"(, "great": 0, "good": 0, "miss": )" + std::to_string(miss) +
+           R"(, "combo": 1, "playtime": 3.0)";
+}
+
+/// A battle's player on a bare socket, who does what the game does: sends counts twice a second and keeps the socket
+/// alive, and presents the ticket again on a new socket as soon as he finds the one he has cut.
+struct Contestant : Client {
+    void enter() {
+        ask("GamePlay", R"({"chartidx": 1})");
+        ticket = ask("Mating", R"({"private": false})")["uuid"].asString();
+        connect();
+    }
+
+    void connect() {
+        socket.emplace(port, ticket);
+        refused = refused || socket->nextFlag() != 5001;
+    }
+
+    /// Until the time is up, or the seat is refused.
+    void play(Clock::time_point end) {
+        for (auto beat = Clock::now(); Clock::now() < end && !refused; beat += 500ms) {
+            socket->send(503, counts(3, 0));
+            socket->send(200);
+            hear(beat + 500ms);
+        }
+    }
+
+    /// Sends the final counts and waits, a little, for the result.
+    void finish(int perfect) {
+        socket->send(504, counts(perfect, 10 - perfect));
+        const auto end = Clock::now() + 20s;
+        for (auto beat = Clock::now(); !heard(7401) && Clock::now() < end && !refused; beat += 500ms) {
+            socket->send(200);
+            hear(beat + 500ms);
+        }
+        result = ask("MatingEnd");
+    }
+
+    void hear(Clock::time_point until) {
+        for (auto left = until - Clock::now(); left > 0ms && !refused; left = until - Clock::now()) {
+            if (!socket->hasMessage(std::chrono::ceil<std::chrono::milliseconds>(left))) continue;
+            const Json::Value message = socket->receive();
+            if (message.isNull()) {
+                ++reconnections;
+                connect();
+                continue;
+            }
+            flags.push_back(message["flag"].asInt());
+            refused = refused || flags.back() == 5002;
+        }
+    }
+
+    bool heard(int flag) const { return std::ranges::count(flags, flag) > 0; }
+
+    std::string ticket;
+    std::optional<BattleSocket> socket;
+    std::vector<int> flags;
+    bool refused = false;
+    int reconnections = 0;
+    Json::Value result;
+};
+
+class Fairness : public ServerTest {
+protected:
+    /// Matches the two and starts their battle.
+    static void start(Contestant& first, Contestant& second) {
+        first.enter();
+        second.enter();
+        first.socket->send(500);
+        EXPECT_EQ(first.socket->nextFlag(), 6000);
+        second.socket->send(500);
+        EXPECT_EQ(second.socket->nextFlag(), 6000);
+        for (Contestant* each : {&first, &second}) EXPECT_EQ(each->socket->nextFlag(), 7001);
+        for (Contestant* each : {&first, &second}) each->socket->send(502);
+        for (Contestant* each : {&first, &second}) EXPECT_EQ(each->socket->nextFlag(), 7201);
+    }
+
+    void signIn(Contestant& contestant, const std::string& nick) const {
+        static_cast<Client&>(contestant) = guest(nick);
+    }
+};
+
+/// Runs the work on a thread in a network of its own, where only loopback is up and the firewall is ours. Sockets
+/// made there, and the threads and programs that it starts, stay in that network. False when none can be made here.
+bool inANetworkOfItsOwn(const std::function<void()>& work) {
+    bool made = false;
+    std::thread([&] {
+        if (unshare(CLONE_NEWNET) != 0) return;
+        const int control = socket(AF_INET, SOCK_DGRAM, 0);
+        ifreq loopback{};
+        std::strcpy(loopback.ifr_name, "lo");
+        made = ioctl(control, SIOCGIFFLAGS, &loopback) == 0;
+        loopback.ifr_flags |= IFF_UP;
+        made = made && ioctl(control, SIOCSIFFLAGS, &loopback) == 0 && std::system("nft list tables >/dev/null") == 0;
+        close(control);
+        if (made) work();
+    }).join();
+    return made;
+}
+
+/// Drops every packet to and from one port on loopback, both ways, while it lives.
+class Outage {
+public:
+    explicit Outage(int port) : m_table("outage" + std::to_string(port)) {
+        const std::string port_ = std::to_string(port);
+        run("add table inet " + m_table);
+        run("add chain inet " + m_table + " out { type filter hook output priority 0 \\; }");
+        run("add rule inet " + m_table + " out tcp sport " + port_ + " drop");
+        run("add rule inet " + m_table + " out tcp dport " + port_ + " drop");
+    }
+    Outage(const Outage&) = delete;
+    Outage& operator=(const Outage&) = delete;
+    ~Outage() { run("delete table inet " + m_table); }
+
+private:
+    static void run(const std::string& command) { EXPECT_EQ(std::system(("nft " + command).c_str()), 0) << command; }
+
+    const std::string m_table;
+};
+
+TEST_F(Fairness, APlayerWhoseLinkIsDownForAWhileKeepsHisBattle) {
+    running.reset();
+    const bool ran = inANetworkOfItsOwn([&] {
+        restart();
+        struct Pair {
+            std::chrono::seconds outage;
+            Contestant ann, bob;
+        };
+        std::deque<Pair> battles;
+        for (const auto outage : {5s, 12s, 20s}) {
+            Pair& battle = battles.emplace_back();
+            battle.outage = outage;
+            signIn(battle.ann, "Ann" + std::to_string(outage.count()));
+            signIn(battle.bob, "Bob" + std::to_string(outage.count()));
+            start(battle.ann, battle.bob);
+        }
+        {
+            std::vector<std::jthread> threads;
+            for (Pair& battle : battles) {
+                // Long enough after the outage for the system's retransmission, which waits longer after each try.
+                const auto end = Clock::now() + 3s + battle.outage + 10s;
+                threads.emplace_back([&, end] {
+                    battle.ann.play(end);
+                    battle.ann.finish(10);
+                });
+                threads.emplace_back([&, end] {
+                    battle.bob.play(end);
+                    battle.bob.finish(8);
+                });
+                threads.emplace_back([&] {
+                    std::this_thread::sleep_for(3s);
+                    const Outage outage(battle.ann.socket->localPort());
+                    std::this_thread::sleep_for(battle.outage);
+                });
+            }
+        }
+        for (const Pair& battle : battles) {
+            const std::string name = std::to_string(battle.outage.count()) + " s";
+            EXPECT_FALSE(battle.ann.refused) << name;
+            EXPECT_TRUE(battle.ann.heard(7401) && battle.bob.heard(7401)) << name;
+            EXPECT_THAT(battle.ann.result, Has(R"({"result": 2000, "win": true})")) << name;
+            EXPECT_THAT(battle.bob.result, Has(R"({"result": 2000, "win": false})")) << name;
+        }
+        running.reset();
+    });
+    if (!ran) GTEST_SKIP() << "this machine lets the test make no network namespace, or has no nft";
+}
+
+TEST_F(Fairness, AFloodOfRequestsCostsTheBattleAndThePingsNothing) {
+    {
+        // Each "Charts" for it keeps the game busy for a few milliseconds.
+        std::ofstream chart(options.contentFolder / "charts/1.json");
+        chart << "[";
+        for (int note = 0; note < 2000; ++note) chart << (note ? "," : "") << R"({"line": 3, "time": 1.5})";
+        chart << "]";
+    }
+    options.patience.silence = 2s;
+    restart();
+    Contestant ann, bob;
+    signIn(ann, "Ann");
+    signIn(bob, "Bob");
+    start(ann, bob);
+    Client flooder = guest("Flooder");
+    Client cyd = guest("Cyd");
+    {
+        const auto asked = Clock::now();
+        EXPECT_EQ(flooder.post("Charts", R"(msg={"chartidx": 1})")["result"], kOk);
+        std::cout << "one chart takes " << (Clock::now() - asked) / 1ms << " ms\n";
+    }
+
+    std::vector<std::jthread> threads;
+    threads.emplace_back([&] { ann.play(Clock::now() + 8s); });
+    threads.emplace_back([&] { bob.play(Clock::now() + 8s); });
+    for (int thread = 0; thread < 8; ++thread) {
+        threads.emplace_back([&] {
+            // Each request is given up as soon as it is sent.
+            const std::string body = R"(msg={"chartidx": 1})";
+            const std::string request =
+                "POST /ORBITUNE/Charts HTTP/1.1\r\nHost: game.test\r\nCookie: " + flooder.cookie +
+                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+            for (int one = 0; one < 375; ++one) Connection(flooder.port).write(request);
+        });
+    }
+    auto slowest = 0ms;
+    int pings = 0;
+    for (const auto end = Clock::now() + 6s; Clock::now() < end; std::this_thread::sleep_for(50ms), ++pings) {
+        const auto asked = Clock::now();
+        EXPECT_EQ(cyd.resultOf("Ping"), kOk);
+        slowest = std::max(slowest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked));
+    }
+    threads.clear();
+    EXPECT_LT(slowest, 1s) << pings << " pings";
+
+    std::jthread other([&] { bob.finish(8); });
+    ann.finish(10);
+    other.join();
+    EXPECT_FALSE(ann.refused || bob.refused);
+    EXPECT_THAT(ann.result, Has(R"({"result": 2000, "win": true})"));
+    EXPECT_THAT(bob.result, Has(R"({"result": 2000, "win": false})"));
+}
+
+}  // namespace
+}  // namespace server::test
