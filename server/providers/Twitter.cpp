@@ -1,6 +1,7 @@
 // OAuth 1.0a (RFC 5849) with the protocol's parameters in the form, and a status with a picture.
 
 #include <algorithm>
+#include <locale>
 #include <mutex>
 #include <vector>
 
@@ -19,6 +20,8 @@ constexpr std::size_t kLargestUpload = 16 << 20;
 constexpr std::size_t kMostFields = 64;
 /// How much of the form is encoded for the signature at a time.
 constexpr std::size_t kEncodedPiece = 4096;
+/// Of a value of the protocol's as sent; the game's are a few dozen bytes.
+constexpr std::size_t kLongestProtocolValue = 1024;
 
 /// A field of a form as it was sent, that is, encoded.
 struct Field {
@@ -39,6 +42,20 @@ std::vector<Field> fieldsOf(std::string_view form) {
     }
     std::ranges::stable_sort(fields, {}, &Field::name);
     return fields;
+}
+
+/// Whether every "oauth_" value is within kLongestProtocolValue, whatever the case of its name, since formField() finds
+/// it in any; without decoding what may be long.
+bool hasShortProtocolValues(std::string_view form) {
+    constexpr std::string_view kPrefix = "oauth_";
+    const auto isProtocolField = [&](std::string_view name) {
+        return name.size() >= kPrefix.size() &&
+               std::ranges::equal(name.substr(0, kPrefix.size()), kPrefix, {},
+                                  [](char letter) { return std::tolower(letter, std::locale::classic()); });
+    };
+    return std::ranges::none_of(fieldsOf(form), [&](const Field& field) {
+        return isProtocolField(field.name) && field.pair.size() > field.name.size() + 1 + kLongestProtocolValue;
+    });
 }
 
 /// Whether the field is there with a value; unlike formField(), without decoding what may be long.
@@ -76,6 +93,7 @@ public:
     /// The name is the path below the stand-in's folder.
     Response answer(const Request& request, const std::string& name) {
         if (!hasFewFields(request.body)) return refusal("too many fields", Status::BadRequest);
+        if (!hasShortProtocolValues(request.body)) return refusal("too long a protocol value", Status::BadRequest);
         if (name == "oauth/request_token") return requestToken(request, name);
         if (name == "oauth/authorize") return authorize(request);
         if (name == "callback") return page("Signing in");

@@ -170,6 +170,37 @@ bool isFramedPlainly(const http::request_header<>& head) {
            (codingCount == 0 || (codingCount == 1 && beast::iequals(codings->value(), "chunked")));
 }
 
+/// The buffer that a head is read through, which sees the head as the parser takes it. The parser joins a field folded
+/// onto a further line (obs-fold) and leaves no trace of the fold, where another reader may take that line for a field
+/// of its own or the field for empty. It takes a field only whole, once the next line's start is in sight, so that no
+/// fold falls between two takings. A body may hold such lines; it is read through the bare buffer.
+class HeadBuffer {
+public:
+    using const_buffers_type = beast::flat_buffer::const_buffers_type;
+    using mutable_buffers_type = beast::flat_buffer::mutable_buffers_type;
+
+    explicit HeadBuffer(beast::flat_buffer& buffer) : m_buffer(buffer) {}
+
+    std::size_t size() const { return m_buffer.size(); }
+    std::size_t max_size() const { return m_buffer.max_size(); }
+    std::size_t capacity() const { return m_buffer.capacity(); }
+    const_buffers_type data() const { return m_buffer.data(); }
+    mutable_buffers_type prepare(std::size_t size) { return m_buffer.prepare(size); }
+    void commit(std::size_t size) { m_buffer.commit(size); }
+    void consume(std::size_t size) {
+        const std::string_view taken(static_cast<const char*>(data().data()), std::min(size, this->size()));
+        m_folded = m_folded || taken.find("\n ") != taken.npos || taken.find("\n\t") != taken.npos;
+        m_buffer.consume(size);
+    }
+
+    /// Whether a line that the parser has taken goes on from the one before.
+    bool folded() const { return m_folded; }
+
+private:
+    beast::flat_buffer& m_buffer;
+    bool m_folded = false;
+};
+
 /// Whether the key is 16 bytes in Base64, as RFC 6455 asks.
 bool isSocketKey(std::string_view key) {
     constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -411,7 +442,7 @@ private:
         // Known only once the head names the route.
         m_parser.body_limit(std::numeric_limits<std::uint64_t>::max());
         m_stream.expires_after(kPatience);
-        http::async_read_header(m_stream, m_buffer, m_parser,
+        http::async_read_header(m_stream, m_head, m_parser,
                                 [self = shared_from_this()](error_code fault, std::size_t read) {
                                     if (fault) return self->failed(fault);
                                     self->m_read = read;
@@ -423,7 +454,7 @@ private:
         const auto& head = m_parser.get();
         const std::string_view target = head.target();
         m_path = percentDecoded(target.substr(0, target.find('?')));
-        if (!isFramedPlainly(head)) return answer(Response::failure(Status::BadRequest));
+        if (m_head.folded() || !isFramedPlainly(head)) return answer(Response::failure(Status::BadRequest));
         if (m_path == m_site.socketRoute.path && websocket::is_upgrade(head)) return upgrade();
 
         const auto route = std::ranges::find_if(m_site.routes, [&](const Route& one) {
@@ -593,6 +624,7 @@ private:
     bool m_bodyLate = false;
     /// Holds what the parser has yet to take, which is never more than a head.
     beast::flat_buffer m_buffer{kLargestHead};
+    HeadBuffer m_head{m_buffer};
     http::request_parser<http::string_body> m_parser;
     /// What the parser has taken: the head, the body, and what frames it.
     std::size_t m_read = 0;

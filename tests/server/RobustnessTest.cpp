@@ -179,7 +179,7 @@ TEST_F(Robustness, AStandInProviderNamesAnAccountOnlyInSoundText) {
     }
 }
 
-TEST_F(Robustness, TheTwitterStandInTakesALargeBodyOnlyForAPictureAndAFewFieldsAlways) {
+TEST_F(Robustness, TheTwitterStandInTakesALargeBodyOnlyForAPictureAndAFewFieldsAndShortProtocolValuesAlways) {
     // Unsigned, but with all that lets a form come as far as its signature.
     const std::string plausible = "oauth_consumer_key=" + options.registrations.twitterConsumerKey +
                                   "&oauth_signature_method=HMAC-SHA1&oauth_nonce=1&oauth_signature=AAAA";
@@ -188,10 +188,11 @@ TEST_F(Robustness, TheTwitterStandInTakesALargeBodyOnlyForAPictureAndAFewFieldsA
     std::string largeCrowd;
     while (largeCrowd.size() < 1'000'000) largeCrowd += crowd;
     const std::string large(20'000, 'a');
-    const struct {
+    struct Case {
         std::string path, body;
         int status;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"oauth/request_token", plausible, 401},
         {"oauth/request_token", crowd + plausible, 400},
         {"oauth/request_token", "a=" + large + "&" + plausible, 413},
@@ -199,7 +200,14 @@ TEST_F(Robustness, TheTwitterStandInTakesALargeBodyOnlyForAPictureAndAFewFieldsA
         {"1.1/statuses/update.json", "status=" + large + "&" + plausible, 413},
         {"1.1/media/upload.json", "media_data=" + large + "&" + plausible, 401},
         {"1.1/media/upload.json", largeCrowd + plausible, 400},
+        // No value of the protocol's that the game sends is near 1 KB; a longer one is refused before it is decoded.
+        {"oauth/request_token", "oauth_nonce=" + std::string(1024, 'a') + "&" + plausible, 401},
+        {"oauth/request_token", "oauth_nonce=" + std::string(1025, 'a') + "&" + plausible, 400},
+        {"oauth/access_token", "OAuth_Token=" + std::string(2000, 'a') + "&oauth_verifier=a", 400},
     };
+    for (const char* name : {"oauth_nonce", "oauth_signature", "oauth_token", "oauth_consumer_key"}) {
+        cases.push_back({"1.1/media/upload.json", name + ("=" + large) + "&media_data=AAAA&" + plausible, 400});
+    }
     for (const auto& [path, body, status] : cases) {
         EXPECT_EQ(http(running->port(), "POST /twitter/" + path, body).status, status) << path << " " << body.size();
     }

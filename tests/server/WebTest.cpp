@@ -132,6 +132,31 @@ TEST_F(Web, ALengthIsOnePlainNumber) {
     }
 }
 
+/// A field folded onto a further line may be read one way by us and another way by whatever else the request passed.
+TEST_F(Web, AFoldedFieldIsRefused) {
+    Client ann = guest("Ann");
+    const std::string before = everything();
+    // A body may hold what would be a fold in a head.
+    const std::string message = "msg={\"form\":\r\n 2100}";
+    const std::string length = std::to_string(message.size()), cookie = "Cookie: " + ann.cookie + "\r\n";
+    const auto purchase = [&](const std::string& fields) {
+        Connection connection(running->port());
+        connection.write("POST /ORBITUNE/ShopBuyForm HTTP/1.1\r\nHost: game.test\r\n" + fields + "\r\n\r\n" + message);
+        connection.finish();
+        return answerOn(connection);
+    };
+    for (const std::string& fields : {
+             cookie + "Content-Length:\r\n " + length,
+             cookie + "Content-Length:\r\n\t" + length,
+             "Cookie:\r\n " + ann.cookie + "\r\nContent-Length: " + length,
+             cookie + "X-Note: a\r\n b\r\nContent-Length: " + length,
+         }) {
+        EXPECT_EQ(purchase(fields).status, 400) << fields;
+    }
+    EXPECT_EQ(everything(), before);
+    EXPECT_THAT(json(purchase(cookie + "Content-Length: " + length).body), Has(R"({"result": 2000, "zd": 950})"));
+}
+
 TEST_F(Web, APeerThatWaitsToBeAskedForTheBodyIsAsked) {
     Connection connection(running->port());
     connection.write(
