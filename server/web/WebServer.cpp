@@ -46,6 +46,9 @@ constexpr int kSocketThreads = 2;
 constexpr int kMostSockets = 32;
 /// Bodies larger than kLargestBody that are read at a time; each may take a route's whole limit of memory.
 constexpr int kMostLargeBodies = 4;
+/// Large bodies that may wait for a place, and for how long; what waits has read nothing of its body yet.
+constexpr std::size_t kMostWaitingBodies = 32;
+constexpr auto kPlacePatience = 2s;
 /// How long a request's head may take to come after the connection, and its body after its head.
 constexpr auto kPatience = 3s;
 /// For an answer to be taken up; a download may be large.
@@ -76,6 +79,8 @@ bool survived(Work&& work) noexcept {
     }
     return false;
 }
+
+class Exchange;
 
 }  // namespace
 
@@ -135,10 +140,13 @@ struct WebServer::Site {
     SocketRoute socketRoute;
     Door door;
     std::atomic<int> openSockets = 0;
-    std::atomic<int> largeBodies = 0;
+    /// The places for large bodies that are taken, and the bodies that wait for one in turn; both only on `places`.
+    int largeBodies = 0;
+    std::deque<std::weak_ptr<Exchange>> waitingBodies;
     // What waits in the network's queue or the handlers' may hold the counts above, and is destroyed with it.
     asio::io_context network{kNetworkThreads};
     asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(network);
+    asio::strand<asio::io_context::executor_type> places = asio::make_strand(network);
     tcp::acceptor acceptor{network};
     asio::steady_timer acceptRetry{network};
     asio::thread_pool handlers{kHandlerThreads};
@@ -208,23 +216,24 @@ bool isSocketKey(std::string_view key) {
            key.substr(0, 22).find_first_not_of(kAlphabet) == std::string_view::npos;
 }
 
-/// Holds one of the places for a large body while it is read and heard.
+/// On the places' strand: gives a place that is left to the body that has waited longest for one.
+void handOn(Site& site);
+
+/// Holds one of the places for a large body while it is read and heard; made on the places' strand, for a place that
+/// is counted as taken.
 class LargeBodyPlace {
 public:
-    explicit LargeBodyPlace(std::atomic<int>& taken) : m_taken(taken) {}
+    explicit LargeBodyPlace(Site& site) : m_site(site), m_places(site.places) {}
     LargeBodyPlace(const LargeBodyPlace&) = delete;
     LargeBodyPlace& operator=(const LargeBodyPlace&) = delete;
-    ~LargeBodyPlace() { --m_taken; }
-
-    /// Null when all are taken.
-    static std::unique_ptr<LargeBodyPlace> take(std::atomic<int>& taken) {
-        if (++taken <= kMostLargeBodies) return std::make_unique<LargeBodyPlace>(taken);
-        --taken;
-        return nullptr;
+    // A copy of the strand, which may be posted to while the site is taken down: what is posted then never runs.
+    ~LargeBodyPlace() {
+        asio::post(m_places, [&site = m_site] { handOn(site); });
     }
 
 private:
-    std::atomic<int>& m_taken;
+    Site& m_site;
+    const asio::strand<asio::io_context::executor_type> m_places;
 };
 
 /// An open WebSocket. Frames go out one at a time from a queue of their own, so that a peer that reads slowly holds
@@ -465,19 +474,11 @@ private:
         const std::size_t largest = m_route ? m_route->largestBody : kLargestBody;
         const auto length = m_parser.content_length();
         if (length && *length > largest) return answer(Response::failure(Status::TooLarge));
-        if (largest > kLargestBody && !m_parser.is_done() && (!length || *length > kLargestBody)) {
-            m_largeBody = LargeBodyPlace::take(m_site.largeBodies);
-            if (!m_largeBody) return answer(Response::failure(Status::Unavailable));
-        }
+        m_needsPlace = largest > kLargestBody && !m_parser.is_done() && (!length || *length > kLargestBody);
         m_parser.body_limit(largest);
         // The stream's own timer would close it, and leave no way to answer.
         m_stream.expires_never();
-        m_bodyPatience.expires_after(kPatience);
-        m_bodyPatience.async_wait([self = shared_from_this()](error_code) {
-            if (self->m_bodyCame) return;
-            self->m_bodyLate = true;
-            self->m_stream.cancel();
-        });
+        awaitBody(kPatience);
         if (beast::iequals(m_parser.get()[http::field::expect], "100-continue") && !m_parser.is_done()) {
             // Or else the peer waits a while before it sends what it has.
             const auto goOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
@@ -489,11 +490,74 @@ private:
         readBody();
     }
 
+    /// Until the body has come, or while it waits for a place, for `patience`. Each wait puts off the one before.
+    void awaitBody(std::chrono::steady_clock::duration patience) {
+        m_bodyPatience.expires_after(patience);
+        m_bodyPatience.async_wait([self = shared_from_this()](error_code stopped) {
+            // A wait that was put off may have ended just before.
+            if (stopped || self->m_bodyCame || self->m_bodyPatience.expiry() > std::chrono::steady_clock::now()) return;
+            if (self->m_waitingForPlace) return self->withdraw();
+            self->m_bodyLate = true;
+            self->m_stream.cancel();
+        });
+    }
+
+    /// A large body takes its place only once its first bytes come, so that a head alone holds none.
+    void awaitFirstBytes() {
+        if (m_buffer.size() > 0) return askForPlace();
+        m_stream.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code fault) {
+            if (fault) return self->bodyEnded(fault);
+            self->askForPlace();
+        });
+    }
+
+    /// The answer comes back to the connection's strand: the place, or a refusal when too many wait already.
+    void askForPlace() {
+        m_waitingForPlace = true;
+        awaitBody(kPlacePatience);
+        asio::post(m_site.places, [self = shared_from_this()] {
+            Site& site = self->m_site;
+            if (site.largeBodies < kMostLargeBodies) {
+                ++site.largeBodies;
+                return self->givePlace(std::make_unique<LargeBodyPlace>(site));
+            }
+            if (site.waitingBodies.size() >= kMostWaitingBodies) return self->refuseWaiting();
+            site.waitingBodies.push_back(self);
+        });
+    }
+
+    /// Its wait is over: unless a place is already on its way, it is refused.
+    void withdraw() {
+        asio::post(m_site.places, [self = shared_from_this()] {
+            if (std::erase_if(self->m_site.waitingBodies, [&](const auto& one) { return one.lock() == self; }) > 0)
+                self->refuseWaiting();
+        });
+    }
+
+    void givePlace(std::unique_ptr<LargeBodyPlace> place) {
+        asio::post(m_network, [self = shared_from_this(), place = std::move(place)]() mutable {
+            self->m_waitingForPlace = false;
+            self->m_largeBody = std::move(place);
+            // The time spent waiting was the server's, not the peer's.
+            self->awaitBody(kPatience);
+            self->readBody();
+        });
+    }
+
+    void refuseWaiting() {
+        asio::post(m_network, [self = shared_from_this()] {
+            self->m_bodyCame = true;
+            self->m_bodyPatience.cancel();
+            self->answer(Response::failure(Status::Unavailable));
+        });
+    }
+
     /// A piece at a time, since the parser does not count what frames the body in chunks against the head's limit.
     void readBody() {
         if (m_parser.is_done()) return bodyEnded({});
         // The time may have run out between two pieces, when there was no reading to cancel.
         if (m_bodyLate) return bodyEnded(asio::error::timed_out);
+        if (m_needsPlace && !m_largeBody) return awaitFirstBytes();
         http::async_read_some(m_stream, m_buffer, m_parser,
                               [self = shared_from_this()](error_code fault, std::size_t read) {
                                   if (fault) return self->bodyEnded(fault);
@@ -630,10 +694,24 @@ private:
     std::size_t m_read = 0;
     std::string m_path;
     const Route* m_route = nullptr;
+    /// Of a large body, which is read only while it holds one.
+    bool m_needsPlace = false;
+    bool m_waitingForPlace = false;
     std::unique_ptr<LargeBodyPlace> m_largeBody;
     std::unique_ptr<Door::Pass> m_admission;
     std::array<char, 1024> m_drained{};
+    friend void handOn(Site& site);
 };
+
+void handOn(Site& site) {
+    while (!site.waitingBodies.empty()) {
+        const std::shared_ptr<Exchange> next = site.waitingBodies.front().lock();
+        site.waitingBodies.pop_front();
+        // Only what is being taken down is gone while it waits, since its patience holds it.
+        if (next) return next->givePlace(std::make_unique<LargeBodyPlace>(site));
+    }
+    --site.largeBodies;
+}
 
 void accept(Site& site) {
     site.acceptor.async_accept(asio::make_strand(site.network), [&site](error_code fault, tcp::socket socket) {

@@ -1,5 +1,9 @@
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <future>
 #include <map>
 #include <sstream>
@@ -47,6 +51,76 @@ std::chrono::milliseconds slowestPing(Client& player, Clock::duration during) {
         slowest = std::max(slowest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked));
     }
     return slowest;
+}
+
+/// The Twitter stand-in's form, signed as the game signs it: every field, in the order of their names.
+std::string signedForm(const std::map<std::string, std::string>& fields, const std::string& path,
+                       const std::string& key) {
+    std::string form, base = "POST&" + percentEncoded("http://game.test:8080/twitter/" + path) + "&";
+    for (const auto& [name, value] : fields) {
+        const std::string pair = percentEncoded(name) + "=" + percentEncoded(value);
+        base += (form.empty() ? "" : "%26") + percentEncoded(pair);
+        form += pair + "&";
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(base.data()),
+         base.size(), digest, &size);
+    unsigned char signature[64];
+    const int length = EVP_EncodeBlock(signature, digest, static_cast<int>(size));
+    return form +
+           "oauth_signature=" + percentEncoded({reinterpret_cast<char*>(signature), static_cast<std::size_t>(length)});
+}
+
+/// A player signed in to the Twitter stand-in, who shares pictures there.
+class Sharer {
+public:
+    Sharer(int port, const Registrations& app) : m_app(app) {
+        const std::string asked =
+            http(port, "POST /twitter/oauth/request_token", sign("oauth/request_token", {}, "")).body;
+        const std::string token = formField(asked, "oauth_token");
+        const std::string allowed =
+            http(port, "POST /twitter/oauth/authorize?oauth_token=" + token, "decision=allow&account=Ann").head;
+        const std::size_t verifier = allowed.find("oauth_verifier=");
+        const std::string granted =
+            http(port, "POST /twitter/oauth/access_token",
+                 "oauth_token=" + token + "&" + allowed.substr(verifier, allowed.find("\r\n", verifier) - verifier))
+                .body;
+        m_token = formField(granted, "oauth_token");
+        m_secret = formField(granted, "oauth_token_secret");
+    }
+
+    /// The whole request, head and body, as the game writes it at once.
+    std::string upload(std::size_t pictureSize) {
+        const std::string form =
+            sign("1.1/media/upload.json", {{"oauth_token", m_token}, {"media_data", std::string(pictureSize, 'P')}},
+                 m_secret);
+        return "POST /twitter/1.1/media/upload.json HTTP/1.1\r\nHost: game.test:8080\r\nContent-Length: " +
+               std::to_string(form.size()) + "\r\n\r\n" + form;
+    }
+
+private:
+    std::string sign(const std::string& path, std::map<std::string, std::string> fields,
+                     const std::string& tokenSecret) {
+        fields.insert({{"oauth_consumer_key", m_app.twitterConsumerKey},
+                       {"oauth_signature_method", "HMAC-SHA1"},
+                       {"oauth_nonce", std::to_string(++m_nonce)}});
+        return signedForm(fields, path, percentEncoded(m_app.twitterConsumerSecret) + "&" + tokenSecret);
+    }
+
+    Registrations m_app;
+    std::string m_token, m_secret;
+    int m_nonce = 0;
+};
+
+/// Whether the upload was taken; one that is hung up on was not.
+bool isTaken(Connection& upload) {
+    try {
+        const Answer answer = answerOn(upload);
+        return answer.status == 200 && answer.body.find("media_id_string") != std::string::npos;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 /// Whether every connection is hung up on; they are waited for side by side.
@@ -187,7 +261,8 @@ TEST_F(Web, OnlyAFewLargeUploadsAreReadAtOnce) {
     std::deque<Connection> uploads;
     for (int one = 0; one < 40; ++one) {
         uploads.emplace_back(ann.port).write(
-            "POST /twitter/1.1/media/upload.json HTTP/1.1\r\nHost: game.test\r\nContent-Length: 16000000\r\n\r\n");
+            "POST /twitter/1.1/media/upload.json HTTP/1.1\r\nHost: game.test\r\nContent-Length: 16000000\r\n\r\n"
+            "media_data=");
     }
     EXPECT_EQ(ann.resultOf("Ping"), kOk);
     std::map<int, int> statuses;
@@ -196,6 +271,60 @@ TEST_F(Web, OnlyAFewLargeUploadsAreReadAtOnce) {
     EXPECT_GE(statuses[503], 32);
     EXPECT_EQ(statuses[503] + statuses[400], 40);
     EXPECT_EQ(ann.resultOf("Ping"), kOk);
+}
+
+/// Uploads that come in bursts, head and body at once as the game sends them, beside heads that announce a large body
+/// and send nothing: a few renewed every few seconds, or many renewed as soon as they are answered.
+TEST_F(Web, UploadsThatComeWholeGetInBesideHeadsThatStall) {
+    constexpr int kUploads = 40, kBurst = 8;
+    const std::string stalled =
+        "POST /twitter/1.1/media/upload.json HTTP/1.1\r\nHost: game.test\r\nContent-Length: 16000000\r\n\r\n";
+    const auto renewedEvery3s = [&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            std::deque<Connection> four;
+            for (int one = 0; one < 4; ++one) four.emplace_back(running->port()).write(stalled);
+            for (auto renewal = Clock::now() + 3s; Clock::now() < renewal && !stop.stop_requested();)
+                std::this_thread::sleep_for(20ms);
+        }
+    };
+    const auto renewedAtOnce = [&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            Connection head(running->port());
+            head.write(stalled);
+            while (!stop.stop_requested() && !head.isCut(50ms)) {
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+    };
+    const struct {
+        const char* beside;
+        int stallers;
+        std::function<void(std::stop_token)> stall;
+    } cases[] = {
+        {"nobody", 0, {}},
+        {"four heads renewed every 3 s", 1, renewedEvery3s},
+        {"heads renewed at once", 8, renewedAtOnce},
+    };
+    Sharer ann(running->port(), options.registrations);
+    for (const auto& [beside, stallers, stall] : cases) {
+        std::vector<std::string> requests;
+        for (int one = 0; one < kUploads; ++one) requests.push_back(ann.upload(140'000));
+        std::vector<std::jthread> stalling;
+        for (int one = 0; one < stallers; ++one) stalling.emplace_back(stall);
+        std::this_thread::sleep_for(500ms);
+
+        std::vector<std::future<bool>> uploads;
+        for (int one = 0; one < kUploads; ++one) {
+            if (one > 0 && one % kBurst == 0) std::this_thread::sleep_for(500ms);
+            uploads.push_back(std::async(std::launch::async, [&, one] {
+                Connection upload(running->port());
+                upload.write(requests[one]);
+                return isTaken(upload);
+            }));
+        }
+        const auto taken = std::ranges::count_if(uploads, [](std::future<bool>& upload) { return upload.get(); });
+        EXPECT_GE(taken, 36) << beside;
+    }
 }
 
 /// Strangers whose pongs are never read, while they hold every place.
