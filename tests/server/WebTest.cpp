@@ -216,7 +216,6 @@ TEST_F(Web, AFoldedFieldIsRefused) {
     const auto purchase = [&](const std::string& fields) {
         Connection connection(running->port());
         connection.write("POST /ORBITUNE/ShopBuyForm HTTP/1.1\r\nHost: game.test\r\n" + fields + "\r\n\r\n" + message);
-        connection.finish();
         return answerOn(connection);
     };
     for (const std::string& fields : {
