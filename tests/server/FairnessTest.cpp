@@ -119,15 +119,17 @@ bool inANetworkOfItsOwn(const std::function<void()>& work) {
     return made;
 }
 
-/// Drops every packet to and from one port on loopback, both ways, while it lives.
+/// Drops every packet to and from the ports on loopback, both ways, while it lives.
 class Outage {
 public:
-    explicit Outage(int port) : m_table("outage" + std::to_string(port)) {
-        const std::string port_ = std::to_string(port);
+    explicit Outage(const std::vector<int>& ports) : m_table("outage" + std::to_string(ports.front())) {
+        std::string set;
+        for (const int port : ports) set += (set.empty() ? "{ " : ", ") + std::to_string(port);
+        set += " }";
         run("add table inet " + m_table);
         run("add chain inet " + m_table + " out { type filter hook output priority 0 \\; }");
-        run("add rule inet " + m_table + " out tcp sport " + port_ + " drop");
-        run("add rule inet " + m_table + " out tcp dport " + port_ + " drop");
+        run("add rule inet " + m_table + " out tcp sport " + set + " drop");
+        run("add rule inet " + m_table + " out tcp dport " + set + " drop");
     }
     Outage(const Outage&) = delete;
     Outage& operator=(const Outage&) = delete;
@@ -170,7 +172,7 @@ TEST_F(Fairness, APlayerWhoseLinkIsDownForAWhileKeepsHisBattle) {
                 });
                 threads.emplace_back([&] {
                     std::this_thread::sleep_for(3s);
-                    const Outage outage(battle.ann.socket->localPort());
+                    const Outage outage({battle.ann.socket->localPort()});
                     std::this_thread::sleep_for(battle.outage);
                 });
             }
@@ -182,6 +184,27 @@ TEST_F(Fairness, APlayerWhoseLinkIsDownForAWhileKeepsHisBattle) {
             EXPECT_THAT(battle.ann.result, Has(R"({"result": 2000, "win": true})")) << name;
             EXPECT_THAT(battle.bob.result, Has(R"({"result": 2000, "win": false})")) << name;
         }
+        running.reset();
+    });
+    if (!ran) GTEST_SKIP() << "this machine lets the test make no network namespace, or has no nft";
+}
+
+TEST_F(Fairness, StrangersWhoseLinkIsDownAreStillCut) {
+    running.reset();
+    const bool ran = inANetworkOfItsOwn([&] {
+        restart();
+        std::deque<BattleSocket> strangers;
+        std::vector<int> ports;
+        for (int one = 0; one < 32; ++one) ports.push_back(strangers.emplace_back(running->port()).localPort());
+        const Outage outage(ports);
+        const auto began = Clock::now();
+        const auto opens = [&] {
+            Connection connection(running->port());
+            connection.write(kSocketRequest);
+            return connection.read(12) == "HTTP/1.1 101";
+        };
+        while (!opens() && Clock::now() - began < 20s) std::this_thread::sleep_for(200ms);
+        EXPECT_LT(Clock::now() - began, 10s);
         running.reset();
     });
     if (!ran) GTEST_SKIP() << "this machine lets the test make no network namespace, or has no nft";
