@@ -20,10 +20,6 @@ public:
     /// Leaves the manager's slot, if it still holds it.
     virtual ~CNetworkDelegate();
 
-    /// Whether this screen is in a matching or a battle, which alone keep the battle socket. The manager closes the
-    /// socket and forgets its address as soon as the screen that hears the server is in neither.
-    virtual bool holdsBattle() const { return false; }
-
     // Device and sign-in.
     virtual void OnRsaKey(std::string pem) {}
     virtual void OnLoginSuccess(std::string nick, int first_rp, int rp, int up_play, int up_win, int zd, int form,
@@ -170,6 +166,10 @@ public:
     /// one that started a re-login, or a refusal that has no handler of its own. `request` is one of Commands.h.
     /// A screen that is already being replaced by the title does not hear of it.
     virtual void OnRequestUnanswered(std::string_view request) {}
+
+    /// Whether this screen is in a matching or a battle, which alone keep the battle socket. The manager closes the
+    /// socket and forgets its address as soon as the screen that hears the server is in neither.
+    virtual bool holdsBattle() const { return false; }
 };
 
 }  // namespace orbit

@@ -152,6 +152,9 @@ private:
         });
         m_socket.read_message_max(kLongestMessage);
         m_socket.text(true);
+        // One frame a message, so that each mask is drawn past every word before it: the stream would draw the masks
+        // of a message's fragments one after another.
+        m_socket.auto_fragment(false);
         m_socket.secure_prng(true);
         m_socket.control_callback([this](websocket::frame_type kind, std::string_view) { controlFrame(kind); });
         skipUsedWords();

@@ -90,9 +90,13 @@ void Battle::finishLoading(Seat& seat) {
     seat.stage = Stage::Loaded;
     if (rivalOf(seat).stage != Stage::Loaded) return;
 
-    // From here on the plays belong to the battle: "GameEnd" cannot claim them as well.
+    // From here on the plays belong to the battle: "GameEnd" cannot claim them as well. They begin, and count, now.
     m_game.db.transact([&] {
-        for (const auto& each : m_seats) Player(m_game, each->player).endPlay();
+        for (const auto& each : m_seats) {
+            Player player(m_game, each->player);
+            player.countPlay();
+            player.endPlay();
+        }
     });
     enter(Phase::Playing);
     for (const auto& each : m_seats) {

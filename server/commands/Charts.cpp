@@ -34,8 +34,11 @@ Json::Value songsList(Call& call) {
     return object({{"list", list}});
 }
 
+// The play scene asks as its play begins, and that is when the play counts: the game counts one that the player leaves,
+// and says nothing then. It asks again after each restart of the same play.
 Json::Value chartNotes(Call& call) {
-    call.player();
+    Player player = call.player();
+    if (player.record()["playing"].asInt() == call.chart().id) player.countPlay();
     return object({{"charts", call.content.notes(call.chart())}, {"playcount", playCount(call.db, call.chart())}});
 }
 

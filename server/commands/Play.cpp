@@ -11,6 +11,8 @@ Json::Value startPlay(Call& call) {
     require(player.mayPlay(chart), "the chart is locked");
     player.closeRoll();
     call.db.run("UPDATE players SET playing = ? WHERE id = ?", chart.id, player.id());
+    // The play is yet to begin: a matching or a download may fail before it does.
+    call.db.run("DELETE FROM counted_plays WHERE player = ?", player.id());
     call.game.lobby.withdraw(player.id());
     return object({{"totalnote", chart.notes}});
 }
@@ -22,6 +24,8 @@ Json::Value endPlay(Call& call) {
     const Score score =
         scorePlay(call.content, chart, card.grade, card.plus, Counts::read(call.fields, "prfect", chart));
     const Rewards rewards = recordPlay(call.game, player, chart, score, Mode::Single);
+    // A game that never asked for the notes has its play counted with its result.
+    player.countPlay();
     player.endPlay();
     call.game.lobby.withdraw(player.id());
 

@@ -73,6 +73,12 @@ const Chart& Player::chartInPlay() const {
     return m_game.content.chart(playing.asInt());
 }
 
+void Player::countPlay() {
+    const Json::Value first =
+        m_game.db.value("INSERT INTO counted_plays (player) VALUES (?) ON CONFLICT DO NOTHING RETURNING player", m_id);
+    if (!first.isNull()) m_game.db.run("UPDATE players SET playcount = playcount + 1 WHERE id = ?", m_id);
+}
+
 void Player::endPlay() { m_game.db.run("UPDATE players SET playing = NULL WHERE id = ?", m_id); }
 
 Json::Value Player::inventory() const {

@@ -49,6 +49,8 @@ public:
     bool mayPlay(const Chart& chart) const;
     /// The chart of the last "GamePlay", until its play has a result.
     const Chart& chartInPlay() const;
+    /// Counts the play in progress once, however often it is asked to.
+    void countPlay();
     void endPlay();
 
     Json::Value inventory() const;

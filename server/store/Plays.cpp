@@ -45,7 +45,7 @@ Rewards recordPlay(Game& game, Player player, const Chart& chart, const Score& s
                    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
                 player.id(), chart.id, mode == Mode::Battle, counts.perfect, counts.great, counts.good, counts.miss,
                 counts.combo, score.points, score.rate);
-    game.db.run(R"(UPDATE players SET playcount = playcount + 1, playtime = playtime + ?, score = min(score + ?, ?),
+    game.db.run(R"(UPDATE players SET playtime = playtime + ?, score = min(score + ?, ?),
                                       fullcombocount = fullcombocount + ?, completion = completion + ?
                    WHERE id = ?)",
                 chart.seconds, score.points, INT_MAX, counts.miss == 0, score.rate > kClearRate, player.id());

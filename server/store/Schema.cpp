@@ -35,6 +35,9 @@ CREATE TABLE IF NOT EXISTS players (
     playing        INTEGER                               -- the chart of the play in progress
 );
 
+-- Those whose play in progress has been counted. A play counts once, as it begins; each "GamePlay" announces a new one.
+CREATE TABLE IF NOT EXISTS counted_plays (player INTEGER PRIMARY KEY REFERENCES players);
+
 -- Accounts at "facebook", "twitter", "apple" and "google".
 CREATE TABLE IF NOT EXISTS links (
     player  INTEGER NOT NULL REFERENCES players,

@@ -203,6 +203,27 @@ TEST_F(RawSocket, EveryFrameHasAMaskOfItsOwn) {
     EXPECT_EQ(masks.size(), frames.size());
 }
 
+// Cut into fragments, a long message would take a mask for each from the generator's one block of words, and the
+// seventeenth would repeat the first.
+TEST_F(RawSocket, ALongMessageGoesAsOneFrame) {
+    RawSocketServer server;
+    m_socket.emplace(*this, "ws://127.0.0.1:" + std::to_string(server.port()) + "/p/Server");
+    ASSERT_TRUE(test::pumpUntil([&] { return !m_events.empty(); }));
+    const std::string large(100'000, 'x');
+    m_socket->send(large);
+    std::vector<RawSocketServer::Frame> frames;
+    ASSERT_TRUE(test::pumpUntil([&] {
+        frames = RawSocketServer::framesIn(server.visits().at(0).after);
+        size_t received = 0;
+        for (const auto& frame : frames) received += frame.payload.size();
+        return received >= std::string("ticket").size() + large.size();
+    }));
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1].opcode, 1);
+    EXPECT_TRUE(frames[1].final);
+    EXPECT_EQ(frames[1].payload, large);
+}
+
 // A peer that reads nothing more may not make the game's queue grow without end. Its failure is that of a lost
 // connection, so the game reconnects as after any other.
 TEST_F(RawSocket, APeerThatStopsReadingFailsTheConnectionOnceTheQueueIsFull) {

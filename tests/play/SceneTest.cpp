@@ -121,6 +121,9 @@ TEST_F(PlayScene, QuittingCountsThePlayAndFreesTheSong) {
     EXPECT_EQ(repository().GetUserInfo().playcount, plays + 1);
     ASSERT_TRUE(game.awaitScene("MusicSelectScene"));
     EXPECT_EQ(options().playSongSource, -1);
+    // The server has counted it as well, so the next sign-in keeps it.
+    game.reloadAccount();
+    EXPECT_EQ(repository().GetUserInfo().playcount, plays + 1);
 }
 
 TEST_F(PlayScene, ARefusedResultLeadsBackWithAMessage) {

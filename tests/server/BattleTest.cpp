@@ -73,6 +73,8 @@ protected:
 TEST_F(Battles, TheMoreAccuratePlayerWinsWhateverTheScores) {
     sql("UPDATE players SET rp = 140, first_rp = 100");
     start();
+    // The play scene asks for the notes of a play that the battle has counted already.
+    ann.ask("Charts", R"({"chartidx": 1})");
     bob.socket->send("not JSON");
     bob.socket->send(R"({"flag": 503, /*c*/ )" + counts(2, 0) + "}");
     bob.socket->send(503, counts(21, 0));

@@ -21,6 +21,21 @@ TEST_F(Plays, TheScoreComesFromCountsChartAndCardAndCountsOnce) {
         "completion": 1, "fullcombocount": 0, "avatar_inven": [{"invenExp": 120}]})"));
 }
 
+// The game counts a play that the player leaves before its end, and tells the server nothing of it; it counts none that
+// a failed matching or download ends before the play scene asks for the notes.
+TEST_F(Plays, APlayCountsOnceAsItsNotesAreFirstAskedFor) {
+    Client ann = guest("Ann");
+    const auto plays = [&] { return ann.signInAgain()["playcount"].asInt(); };
+    ann.ask("GamePlay", R"({"chartidx": 1})");
+    EXPECT_EQ(plays(), 0);
+    for (int restart = 0; restart < 2; ++restart) ann.ask("Charts", R"({"chartidx": 1})");
+    EXPECT_EQ(plays(), 1);
+    EXPECT_EQ(ann.resultOf("GamePlay", R"({"chartidx": 2})"), kFailed) << "the one trial play is spent";
+    EXPECT_THAT(ann.play(1, 5), Has(R"({"playcount": 2, "career": {"playcount": 2}})"))
+        << "a result whose notes were never asked for";
+    EXPECT_EQ(plays(), 2);
+}
+
 TEST_F(Plays, BestsRankingsHistoryAndTheFirstClear) {
     Client ann = guest("Ann");
     Client bob = guest("Bob");

@@ -38,6 +38,7 @@ public:
         int opcode;
         std::string payload;
         std::string mask;  ///< empty when unmasked
+        bool final = true;
     };
 
     /// One that does not hang up stays until the client does.
@@ -142,12 +143,12 @@ public:
             const bool masked = byte(at + 1) & 0x80;
             size_t size = byte(at + 1) & 0x7F;
             size_t start = at + 2;
-            if (size == 126) {
-                if (start + 2 > bytes.size()) break;
-                size = byte(start) << 8 | byte(start + 1);
-                start += 2;
-            } else if (size == 127) {
-                break;
+            if (size >= 126) {
+                const size_t lengthBytes = size == 126 ? 2 : 8;
+                if (start + lengthBytes > bytes.size()) break;
+                size = 0;
+                for (size_t i = 0; i < lengthBytes; ++i) size = size << 8 | byte(start + i);
+                start += lengthBytes;
             }
             const size_t key = start;
             if (masked) start += 4;
@@ -156,7 +157,7 @@ public:
             if (masked) {
                 for (size_t i = 0; i < size; ++i) payload[i] = static_cast<char>(payload[i] ^ bytes[key + i % 4]);
             }
-            frames.push_back({opcode, payload, masked ? bytes.substr(key, 4) : ""});
+            frames.push_back({opcode, payload, masked ? bytes.substr(key, 4) : "", (byte(at) & 0x80) != 0});
             at = start + size;
         }
         return frames;

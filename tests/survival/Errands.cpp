@@ -33,7 +33,8 @@ bool launch(Survivor& game) {
     return game.tryTaps({"launch_button"}) && game.reaches(tapUntilPlaying);
 }
 
-/// Only so far as to see the song run, with its own count of notes and with the server's knowledge.
+/// Only so far as to see the song run, with its own count of notes and with the server's knowledge, and out through the
+/// pause menu.
 bool startPlaying(Survivor& game) {
     const auto songRuns = [&] {
         const auto* field = game.node<CGameLayer>("NoteField");
@@ -42,8 +43,8 @@ bool startPlaying(Survivor& game) {
     if (!launch(game) || !game.reaches(songRuns)) return false;
     EXPECT_GT(repository().GetUserInfo().noteNum, 0);
     EXPECT_EQ(game.relay().sql("SELECT playing FROM players"), std::to_string(kFreeChart));
-    game.show(routes::makeMusicSelectScene());
-    return true;
+    game.pressBack();
+    return game.tryTaps({"Button_4", "QuitPopup/Button_ok"}) && game.reachesScene("MusicSelectScene");
 }
 
 /// The play ends where the song list says that the song does.
