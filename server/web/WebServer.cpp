@@ -298,6 +298,11 @@ private:
 
     void opened() {
         m_opened = true;
+        // The goodbye keeps time of its own. The stream's timer would go on after a goodbye that the peer has answered,
+        // and then fail a reading that the goodbye holds back, which Beast does not expect.
+        m_socket.set_option(websocket::stream_base::timeout{.handshake_timeout = websocket::stream_base::none(),
+                                                            .idle_timeout = websocket::stream_base::none(),
+                                                            .keep_alive_pings = false});
         {
             const std::lock_guard lock(m_mutex);
             m_handling = true;

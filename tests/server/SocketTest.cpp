@@ -109,6 +109,20 @@ TEST_F(Sockets, SilentSeatsLeaveWhereverTheyAreAndFreeTheirPlaces) {
     EXPECT_EQ(bob->nextFlag(), 7001);
 }
 
+TEST_F(Sockets, PeersThatAnswerTheGoodbyeAsTheyShouldLeaveTheServerRunning) {
+    std::deque<BattleSocket> refused;
+    for (int one = 0; one < 4; ++one) {
+        refused.emplace_back(running->port(), "no ticket");
+        EXPECT_EQ(refused.back().nextFlag(), 5002);
+        EXPECT_TRUE(refused.back().receive().isNull());
+        refused.back().answerGoodbye();
+    }
+    for (BattleSocket& one : refused) EXPECT_TRUE(one.hangsUp());
+    // Past the time that the server gives a goodbye.
+    std::this_thread::sleep_for(4s);
+    EXPECT_EQ(guest("Ann").resultOf("Ping"), kOk);
+}
+
 TEST_F(Sockets, SeatsThatNeverBeginToSearchLeaveAndFreeTheirPlaces) {
     options.patience.search = 1s;
     restart();

@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 constexpr timeval kTimeout{.tv_sec = 20, .tv_usec = 0};
 constexpr char kTextFrame = '\x81';
 constexpr char kPingFrame = '\x89';
+constexpr char kCloseFrame = '\x88';
 constexpr char kMasked = '\x80';
 constexpr unsigned char kTwoByteLength = 126;
 constexpr std::size_t kLongestFrame = 65535;
@@ -168,6 +169,11 @@ Json::Value BattleSocket::receive() {
         size += nextByte();
     }
     return json(m_connection.read(size));
+}
+
+void BattleSocket::answerGoodbye() {
+    constexpr char kNormal[] = {'\x03', '\xE8'};
+    m_connection.write(frame(kCloseFrame, std::string(kNormal, sizeof kNormal)));
 }
 
 bool BattleSocket::isQuiet() {

@@ -65,8 +65,10 @@ public:
     void send(int flag, const std::string& members = "");
     /// Sends the message many times in one write; false once the server has hung up.
     bool repeat(const std::string& text, int times);
-    /// Null once the server has closed the socket.
+    /// Null once the server has closed the socket, or has begun to say goodbye.
     Json::Value receive();
+    /// Answers the server's goodbye, as RFC 6455 asks of a peer.
+    void answerGoodbye();
     int nextFlag() { return receive()["flag"].asInt(); }
     /// Whether the server has dealt with all that was sent and has nothing to say.
     bool isQuiet();
