@@ -19,11 +19,12 @@ inline constexpr const char* kDatabaseFile = "orbitune.db";
 
 /// How long a seat waits for its player before it lets them go, and a battle goes on without them.
 struct Patience {
-    /// For a socket that has ended to come back.
-    std::chrono::milliseconds reconnection = std::chrono::seconds(5);
     /// For any message, whether the socket seems open or has ended: a link that is down is as silent as a player who
     /// has gone.
     std::chrono::milliseconds silence = std::chrono::seconds(30);
+    /// For a socket that has ended to come back. A player whose link went down may find his socket ended only once it
+    /// is back, so by default he may come back for as long as he may be silent.
+    std::chrono::milliseconds reconnection = silence;
     /// For the song to load, and for the final counts once the song should be over.
     std::chrono::milliseconds overdue = std::chrono::seconds(60);
     /// For a new socket to present a valid ticket, before it is closed.

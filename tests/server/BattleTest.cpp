@@ -178,6 +178,23 @@ TEST_F(Battles, AWinBelowTheClearRateBringsNoPoints) {
     EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true, "my": {"rp": 140, "addrp": 0}, "you": {"rp": 125}})"));
 }
 
+// The game may find its socket ended only once its link is back, and then waits a few seconds before it tries again.
+TEST_F(Battles, OneWhoseSocketEndsMayComeBackForAsLongAsHeMayBeSilent) {
+    start();
+    bob.socket->send(503, counts(3, 0));
+    EXPECT_EQ(ann.socket->nextFlag(), 7301);
+    ann.socket.reset();
+    for (int second = 0; second < 7; ++second, std::this_thread::sleep_for(1s)) bob.socket->send(200);
+    ann.connect();
+    EXPECT_EQ(ann.socket->nextFlag(), 7201);
+    EXPECT_EQ(ann.socket->nextFlag(), 7301);
+    ann.socket->send(504, counts(10, 0));
+    bob.socket->send(504, counts(15, 5));
+    EXPECT_EQ(ann.socket->nextFlag(), 7301);
+    EXPECT_EQ(ann.socket->nextFlag(), 7401);
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true})"));
+}
+
 TEST_F(Battles, ACutSocketMissesNothingAtAnyStage) {
     useThisPatience({.reconnection = 1min});
     match();
