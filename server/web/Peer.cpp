@@ -1,0 +1,181 @@
+#include "server/web/Peer.h"
+
+#include <netinet/tcp.h>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "server/web/Site.h"
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using beast::error_code;
+
+/// For what is written to a socket to be taken up by the peer.
+constexpr auto kUnsentPatience = std::chrono::seconds(5);
+
+/// Ends a connection whose data the peer has not taken up for so long, whoever wrote it: Beast writes pongs and the
+/// closing frame itself, which no timer of ours would see.
+using UnsentPatience = asio::detail::socket_option::integer<IPPROTO_TCP, TCP_USER_TIMEOUT>;
+
+}  // namespace
+
+Peer::Peer(WebServer::Site& site, beast::tcp_stream stream)
+    : m_site(site), m_socket(std::move(stream)), m_network(m_socket.get_executor()), m_closingPatience(m_network) {}
+
+Peer::~Peer() { --m_site.openSockets; }
+
+void Peer::start(http::request<http::string_body> request) {
+    m_request = std::move(request);
+    error_code ignored;
+    tcp::socket& lowest = beast::get_lowest_layer(m_socket).socket();
+    lowest.set_option(asio::socket_base::send_buffer_size(kSystemBuffer), ignored);
+    lowest.set_option(UnsentPatience(std::chrono::milliseconds(kUnsentPatience).count()), ignored);
+    m_socket.set_option(websocket::stream_base::timeout{
+        .handshake_timeout = kPatience, .idle_timeout = websocket::stream_base::none(), .keep_alive_pings = false});
+    m_socket.read_message_max(kLargestBody);
+    m_socket.async_accept(m_request, [self = shared_from_this()](error_code fault) {
+        if (!fault) self->opened();
+    });
+}
+
+void Peer::close() {
+    m_hearing = false;
+    enqueue({}, true);
+}
+
+void Peer::setWritePatience(std::chrono::milliseconds patience) {
+    // Zero would leave it to the system, which waits for many minutes.
+    const auto milliseconds = std::max<std::chrono::milliseconds::rep>(patience.count(), 1);
+    asio::post(m_network, [self = shared_from_this(), milliseconds] {
+        error_code ignored;
+        beast::get_lowest_layer(self->m_socket).socket().set_option(UnsentPatience(milliseconds), ignored);
+    });
+}
+
+void Peer::opened() {
+    m_opened = true;
+    // The goodbye keeps time of its own. The stream's timer would go on after a goodbye that the peer has answered,
+    // and then fail a reading that the goodbye holds back, which Beast does not expect.
+    m_socket.set_option(websocket::stream_base::timeout{.handshake_timeout = websocket::stream_base::none(),
+                                                        .idle_timeout = websocket::stream_base::none(),
+                                                        .keep_alive_pings = false});
+    {
+        const std::lock_guard lock(m_mutex);
+        m_handling = true;
+    }
+    asio::post(m_site.sockets, [self = shared_from_this()] {
+        if (!survived([&] { self->m_site.socketRoute.onOpen(self); })) self->fail();
+        self->handle();
+    });
+    read();
+}
+
+void Peer::read() {
+    m_socket.async_read(m_incoming, [self = shared_from_this()](error_code fault, std::size_t) {
+        if (fault) return self->ended();
+        self->hear();
+    });
+}
+
+void Peer::hear() {
+    if (!m_socket.got_text() || !m_hearing) {
+        m_incoming.clear();
+        return read();
+    }
+    bool full = false, idle = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_inbox.push_back({beast::buffers_to_string(m_incoming.data()), Clock::now()});
+        full = m_paused = m_inbox.size() >= kMostUnheard;
+        idle = !std::exchange(m_handling, true);
+    }
+    m_incoming.clear();
+    if (idle) asio::post(m_site.sockets, [self = shared_from_this()] { self->handle(); });
+    if (!full) read();
+}
+
+void Peer::ended() {
+    if (!m_closing) hangUp();
+    m_closingPatience.cancel();
+    bool idle = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_ended = true;
+        idle = !std::exchange(m_handling, true);
+    }
+    if (idle) asio::post(m_site.sockets, [self = shared_from_this()] { self->handle(); });
+}
+
+void Peer::handle() {
+    const auto self = shared_from_this();
+    std::unique_lock lock(m_mutex);
+    if (!m_inbox.empty()) {
+        const Message message = std::move(m_inbox.front());
+        m_inbox.pop_front();
+        if (std::exchange(m_paused, false)) asio::post(m_network, [self] { self->read(); });
+        lock.unlock();
+        if (m_hearing && !survived([&] { m_site.socketRoute.onMessage(self, message.text, message.arrived); })) {
+            fail();
+        }
+        lock.lock();
+    }
+    if (!m_inbox.empty()) {
+        lock.unlock();
+        return asio::post(m_site.sockets, [self] { self->handle(); });
+    }
+    m_handling = false;
+    const bool ended = m_ended;
+    lock.unlock();
+    if (ended) survived([&] { m_site.socketRoute.onClose(self); });
+}
+
+void Peer::fail() {
+    m_hearing = false;
+    asio::post(m_network, [self = shared_from_this()] { self->hangUp(); });
+}
+
+void Peer::enqueue(std::string text, bool closing) {
+    asio::post(m_network, [self = shared_from_this(), text = std::move(text), closing]() mutable {
+        if (!self->m_opened || self->m_closing) return;
+        if (self->m_outbox.size() >= kMostWaiting) return self->hangUp();
+        self->m_closing = closing;
+        if (closing) {
+            // The goodbye waits behind what the peer has not taken up, and then for the peer's own.
+            self->m_closingPatience.expires_after(kPatience);
+            self->m_closingPatience.async_wait([self](error_code stopped) {
+                if (!stopped) self->hangUp();
+            });
+        }
+        self->m_outbox.push_back({std::move(text), closing});
+        if (self->m_outbox.size() == 1) self->writeNext();
+    });
+}
+
+void Peer::writeNext() {
+    const auto self = shared_from_this();
+    if (m_outbox.front().closing) {
+        return m_socket.async_close(websocket::close_code::normal, [self](error_code) { self->hangUp(); });
+    }
+    m_socket.text(true);
+    m_socket.async_write(asio::buffer(m_outbox.front().text), [self](error_code fault, std::size_t) {
+        // A peer that has stopped reading costs one hang-up, not one wait for every message.
+        if (fault) return self->hangUp();
+        self->m_outbox.pop_front();
+        if (!self->m_outbox.empty()) self->writeNext();
+    });
+}
+
+void Peer::hangUp() {
+    m_closing = true;
+    if (!m_outbox.empty()) m_outbox.erase(std::next(m_outbox.begin()), m_outbox.end());
+    beast::get_lowest_layer(m_socket).close();
+}
+
+}  // namespace server

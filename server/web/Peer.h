@@ -1,0 +1,91 @@
+#pragma once
+
+#include <boost/asio/any_io_executor.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/websocket/stream.hpp>
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "server/web/WebServer.h"
+
+namespace server {
+
+/// An open WebSocket. Frames go out one at a time from a queue of their own, so that a peer that reads slowly holds
+/// up nobody but itself; one that falls far behind is hung up on. Its handlers run one at a time and in order, on one
+/// socket thread at a time, while the reading goes on a little ahead of them.
+class Peer final : public Socket, public std::enable_shared_from_this<Peer> {
+public:
+    /// What the system may hold for a peer that does not read; left to itself, it lets that grow to megabytes.
+    static constexpr int kSystemBuffer = 64 * 1024;
+    /// Frames that may wait for a peer beyond that; a real player's never come near.
+    static constexpr std::size_t kMostWaiting = 256;
+    /// Messages read ahead of the handlers; the reading waits while this many are unheard.
+    static constexpr std::size_t kMostUnheard = 64;
+
+    /// Holds one of the places for sockets, which it has taken, until it is gone.
+    Peer(WebServer::Site& site, boost::beast::tcp_stream stream);
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+    ~Peer();
+
+    void start(boost::beast::http::request<boost::beast::http::string_body> request);
+
+    void send(std::string_view text) override { enqueue(std::string(text), false); }
+    void close() override;
+    void setWritePatience(std::chrono::milliseconds patience) override;
+
+private:
+    struct Frame {
+        std::string text;
+        bool closing = false;
+    };
+
+    struct Message {
+        std::string text;
+        Clock::time_point arrived;
+    };
+
+    void opened();
+    void read();
+    void hear();
+    void ended();
+    /// On a socket thread, never on two at once: hears one message, and says goodbye once the socket has ended and
+    /// all is heard. The next message is another job, so that a busy socket waits its turn with everyone else's.
+    void handle();
+    /// For a socket whose route has thrown: it hears no more, and ends.
+    void fail();
+    void enqueue(std::string text, bool closing);
+    void writeNext();
+    /// The reading then fails, and the socket ends. The first frame may still be in the writing, which then fails.
+    void hangUp();
+
+    WebServer::Site& m_site;
+    boost::beast::websocket::stream<boost::beast::tcp_stream> m_socket;
+    /// The strand of the socket, for the handlers to post to.
+    const boost::asio::any_io_executor m_network;
+    boost::beast::http::request<boost::beast::http::string_body> m_request;
+    boost::beast::flat_buffer m_incoming;
+    boost::asio::steady_timer m_closingPatience;
+    /// Whether messages still go to the route.
+    std::atomic<bool> m_hearing = true;
+    /// Guards what the network's strand and the handlers share.
+    std::mutex m_mutex;
+    std::deque<Message> m_inbox;
+    /// Whether a handler thread has the socket, and whether the reading waits for it.
+    bool m_handling = false;
+    bool m_paused = false;
+    bool m_ended = false;
+    bool m_opened = false;
+    bool m_closing = false;
+    std::deque<Frame> m_outbox;
+};
+
+}  // namespace server

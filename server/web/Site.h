@@ -1,0 +1,68 @@
+#pragma once
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "server/support/Log.h"
+#include "server/web/Admission.h"
+#include "server/web/UploadPlaces.h"
+#include "server/web/WebServer.h"
+
+namespace server {
+
+/// How long a request's head may take to come after the connection, its body after its head, and a socket's goodbye.
+inline constexpr auto kPatience = std::chrono::seconds(3);
+
+/// Runs what may throw and logs what it throws; whether it returned.
+template <class Work>
+bool survived(Work&& work) noexcept {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& fault) {
+        logFault(fault);
+    } catch (...) {
+        logFault(std::runtime_error("a fault that is no exception"));
+    }
+    return false;
+}
+
+/// What the connections and the sockets share: the routes, what counts them, and the threads that serve them.
+struct WebServer::Site {
+    /// The threads that wait for the network; none of them ever waits for anything else.
+    static constexpr int kNetworkThreads = 4;
+    /// The threads that run the handlers, which may wait for the game.
+    static constexpr int kHandlerThreads = 16;
+    /// The threads that hear the sockets, apart from the requests, so that no queue of requests holds up a battle.
+    static constexpr int kSocketThreads = 2;
+    static constexpr int kMostSockets = 32;
+
+    Site(std::vector<Route> routes, SocketRoute socketRoute, Admission admission)
+        : routes(std::move(routes)), socketRoute(std::move(socketRoute)), door(std::move(admission)) {}
+
+    std::vector<Route> routes;
+    SocketRoute socketRoute;
+    Door door;
+    std::atomic<int> openSockets = 0;
+    // What waits in the network's queue or the handlers' may hold the counts above, and is destroyed with it.
+    boost::asio::io_context network{kNetworkThreads};
+    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> busy =
+        boost::asio::make_work_guard(network);
+    UploadPlaces uploads{network};
+    boost::asio::ip::tcp::acceptor acceptor{network};
+    boost::asio::steady_timer acceptRetry{network};
+    boost::asio::thread_pool handlers{kHandlerThreads};
+    boost::asio::thread_pool sockets{kSocketThreads};
+    std::vector<std::thread> threads;
+};
+
+}  // namespace server
