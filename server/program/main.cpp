@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
@@ -11,6 +12,7 @@ namespace fs = std::filesystem;
 
 constexpr int kDefaultPort = 8080;
 constexpr int kHighestPort = 65535;
+constexpr int kLargestKeptAllocation = 128 * 1024;
 
 fs::path defaultDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -58,6 +60,10 @@ void serveUntilInterrupted(const server::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // Bodies of many megabytes come and go. The allocator would otherwise raise its threshold for mapping memory of its
+    // own to the size of the first one freed, and then keep the later ones in its heaps once they are freed, so that
+    // the memory of a few bodies at a time grew with each round of them. Fixed at its usual start, it gives each back.
+    mallopt(M_MMAP_THRESHOLD, kLargestKeptAllocation);
     server::Options options{
         .contentFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "res/server",
         .dataFolder = defaultDataFolder(),

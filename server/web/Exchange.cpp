@@ -1,5 +1,6 @@
 #include "server/web/Exchange.h"
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
@@ -127,6 +128,7 @@ private:
     /// The answer comes back to the connection's strand: the place, or a refusal when too many wait already.
     void askForPlace() {
         m_waitingForPlace = true;
+        m_bufferedAtAsk = m_buffer.size();
         awaitBody(UploadPlaces::kPatience);
         m_site.uploads.ask(shared_from_this());
     }
@@ -142,6 +144,22 @@ private:
             self->awaitBody(kPatience);
             self->readBody();
         });
+    }
+
+    void yieldPlace() override {
+        asio::post(m_network, [self = shared_from_this()] {
+            if (self->m_bodyCame || !self->m_largeBody) return;
+            self->m_yielded = true;
+            self->m_stream.cancel();
+        });
+    }
+
+    /// What the head brought of the body, and what the system holds for us: asks only the system, so the stream may
+    /// be another thread's.
+    std::size_t bytesCome() override {
+        int unread = 0;
+        if (::ioctl(m_stream.socket().native_handle(), FIONREAD, &unread) != 0) unread = 0;
+        return m_bufferedAtAsk + static_cast<std::size_t>(std::max(unread, 0));
     }
 
     void refuseWaiting() override {
@@ -162,6 +180,7 @@ private:
                               [self = shared_from_this()](error_code fault, std::size_t read) {
                                   if (fault) return self->bodyEnded(fault);
                                   self->m_read += read;
+                                  if (self->m_largeBody) self->m_largeBody->count(read);
                                   if (self->m_read - self->m_parser.get().body().size() > kLargestHead) {
                                       return self->bodyEnded(http::error::header_limit);
                                   }
@@ -171,6 +190,7 @@ private:
 
     void bodyEnded(error_code fault) {
         m_bodyCame = true;
+        if (m_largeBody) m_largeBody->bodyCame();
         m_bodyPatience.cancel();
         if (fault) return failed(fault);
         onBody();
@@ -178,6 +198,7 @@ private:
 
     /// A peer that is gone, or silent before its head, is hung up on; any other fault is the request's.
     void failed(error_code fault) {
+        if (m_yielded) return answer(Response::failure(Status::Unavailable));
         const bool ofTheRequest = fault.category() == http::make_error_code(http::error::bad_target).category() &&
                                   fault != http::error::end_of_stream && fault != http::error::partial_message;
         if (!ofTheRequest && !m_parser.is_header_done()) return;
@@ -286,6 +307,8 @@ private:
     bool m_bodyCame = false;
     /// Its time has run out.
     bool m_bodyLate = false;
+    /// Its place went to another, since its body came too slowly.
+    bool m_yielded = false;
     /// Holds what the parser has yet to take, which is never more than a head.
     beast::flat_buffer m_buffer{kLargestHead};
     HeadBuffer m_head{m_buffer};
@@ -297,6 +320,7 @@ private:
     /// Of a large body, which is read only while it holds one.
     bool m_needsPlace = false;
     bool m_waitingForPlace = false;
+    std::size_t m_bufferedAtAsk = 0;
     std::unique_ptr<UploadPlaces::Place> m_largeBody;
     std::unique_ptr<Door::Pass> m_admission;
     std::array<char, 1024> m_drained{};

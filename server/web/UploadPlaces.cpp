@@ -3,21 +3,42 @@
 #include <boost/asio/post.hpp>
 
 #include <algorithm>
+#include <vector>
 
 namespace server {
+namespace {
+
+constexpr auto kLookInterval = std::chrono::milliseconds(100);
+/// Looks that span a second.
+constexpr std::size_t kLooksASecond = 10;
+
+/// Only what is being taken down is gone while it waits, since its patience holds it.
+std::size_t comeOf(const std::weak_ptr<UploadPlaces::Seeker>& waiting) {
+    const auto seeker = waiting.lock();
+    return seeker ? seeker->bytesCome() : 0;
+}
+
+}  // namespace
+
+UploadPlaces::Place::Place(UploadPlaces& places, std::shared_ptr<Meter> meter)
+    : m_places(places), m_strand(places.m_strand), m_meter(std::move(meter)) {}
 
 UploadPlaces::Place::~Place() {
-    boost::asio::post(m_strand, [&places = m_places] { places.handOn(); });
+    boost::asio::post(m_strand, [&places = m_places, meter = m_meter] { places.handOn(meter.get()); });
 }
 
 void UploadPlaces::ask(std::shared_ptr<Seeker> seeker) {
     boost::asio::post(m_strand, [this, seeker = std::move(seeker)] {
-        if (m_taken < kMost) {
-            ++m_taken;
-            return seeker->givePlace(std::make_unique<Place>(*this));
+        if (m_held.size() < kMost) return grant(seeker);
+        if (m_waiting.size() >= kMostWaiting) {
+            // The newcomer takes the turn of the waiting body of which least has come, if more of its own has.
+            const auto least = std::ranges::min_element(m_waiting, {}, comeOf);
+            if (comeOf(*least) >= seeker->bytesCome()) return seeker->refuseWaiting();
+            if (const auto overtaken = least->lock()) overtaken->refuseWaiting();
+            m_waiting.erase(least);
         }
-        if (m_waiting.size() >= kMostWaiting) return seeker->refuseWaiting();
         m_waiting.push_back(seeker);
+        judge();
     });
 }
 
@@ -29,14 +50,63 @@ void UploadPlaces::withdraw(std::shared_ptr<Seeker> seeker) {
     });
 }
 
-void UploadPlaces::handOn() {
+void UploadPlaces::grant(const std::shared_ptr<Seeker>& seeker) {
+    auto meter = std::make_shared<Meter>();
+    m_held.push_back({.holder = seeker, .meter = meter});
+    seeker->givePlace(std::make_unique<Place>(*this, std::move(meter)));
+    if (!std::exchange(m_watching, true)) watch();
+}
+
+std::deque<std::weak_ptr<UploadPlaces::Seeker>>::iterator UploadPlaces::furthest() {
+    // Of those alike, the one that has waited longest.
+    return std::ranges::max_element(m_waiting,
+                                    [](const auto& one, const auto& other) { return comeOf(one) < comeOf(other); });
+}
+
+void UploadPlaces::handOn(const Meter* freed) {
+    std::erase_if(m_held, [&](const Holding& one) { return one.meter.get() == freed; });
     while (!m_waiting.empty()) {
-        const std::shared_ptr<Seeker> next = m_waiting.front().lock();
-        m_waiting.pop_front();
-        // Only what is being taken down is gone while it waits, since its patience holds it.
-        if (next) return next->givePlace(std::make_unique<Place>(*this));
+        const auto next = furthest();
+        const std::shared_ptr<Seeker> seeker = next->lock();
+        m_waiting.erase(next);
+        if (seeker) return grant(seeker);
     }
-    --m_taken;
+}
+
+void UploadPlaces::watch() {
+    if (m_held.empty()) {
+        m_watching = false;
+        return;
+    }
+    for (Holding& holding : m_held) {
+        holding.looks.push_back(holding.meter->read.load(std::memory_order_relaxed));
+        if (holding.looks.size() > kLooksASecond + 1) holding.looks.pop_front();
+    }
+    judge();
+    m_watch.expires_after(kLookInterval);
+    m_watch.async_wait([this](boost::system::error_code stopped) {
+        if (!stopped) watch();
+    });
+}
+
+void UploadPlaces::judge() {
+    std::erase_if(m_waiting, [](const auto& one) { return one.expired(); });
+    auto needed = static_cast<std::ptrdiff_t>(m_waiting.size()) -
+                  std::ranges::count_if(m_held, [](const Holding& one) { return one.yielding; });
+    if (needed <= 0 || m_held.size() < kMost) return;
+
+    std::vector<std::pair<std::uint64_t, Holding*>> slow;
+    for (Holding& holding : m_held) {
+        if (holding.yielding || holding.meter->whole || holding.looks.size() <= kLooksASecond) continue;
+        const std::uint64_t lastSecond = holding.looks.back() - holding.looks.front();
+        if (lastSecond < kSlowestPerSecond) slow.emplace_back(lastSecond, &holding);
+    }
+    std::ranges::sort(slow, {}, &std::pair<std::uint64_t, Holding*>::first);
+    for (const auto& [lastSecond, holding] : slow) {
+        if (needed-- <= 0) break;
+        holding->yielding = true;
+        if (const auto holder = holding->holder.lock()) holder->yieldPlace();
+    }
 }
 
 }  // namespace server

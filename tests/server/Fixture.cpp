@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
+#include <string>
 
 namespace server::test {
 namespace {
@@ -121,6 +123,26 @@ std::string ServerTest::everything() const {
     std::istringstream tables(sql("SELECT name FROM sqlite_schema WHERE type = 'table'"));
     for (std::string table; tables >> table;) rows += table + ": " + sql("SELECT * FROM " + table) + "\n";
     return rows;
+}
+
+Program::Program(const Options& options) {
+    const std::string command = "echo $$; exec '" ORBITUNE_BIN_DIR "/orbitune-server' --port 0 --content '" +
+                                options.contentFolder.string() + "' --data '" + options.dataFolder.string() + "'";
+    m_output = popen(command.c_str(), "r");
+    EXPECT_EQ(std::fscanf(m_output, "%d listening on 127.0.0.1:%d", &m_process, &port), 2);
+}
+
+Program::~Program() {
+    if (m_process > 0) kill(m_process, SIGKILL);
+    pclose(m_output);
+}
+
+long Program::peakMemory() const {
+    std::ifstream status("/proc/" + std::to_string(m_process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(line.find_first_of("0123456789")));
+    }
+    return 0;
 }
 
 }  // namespace server::test

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/types.h>
+
+#include <cstdio>
 #include <optional>
 
 #include "Wire.h"
@@ -50,6 +53,24 @@ protected:
     orbit::test::TempFolder folder;
     Options options;
     std::optional<Server> running;
+};
+
+/// The server program in a process of its own, which ends as in a power cut.
+class Program {
+public:
+    explicit Program(const Options& options);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    /// The most memory that it has held at once, in kB.
+    long peakMemory() const;
+
+    int port = 0;
+
+private:
+    std::FILE* m_output = nullptr;
+    pid_t m_process = 0;
 };
 
 }  // namespace server::test

@@ -11,28 +11,6 @@ namespace {
 
 using Robustness = ServerTest;
 
-/// The server program in a process of its own, which ends as in a power cut.
-class Program {
-public:
-    explicit Program(const Options& options) {
-        const std::string command = "echo $$; exec '" ORBITUNE_BIN_DIR "/orbitune-server' --port 0 --content '" +
-                                    options.contentFolder.string() + "' --data '" + options.dataFolder.string() + "'";
-        m_output = popen(command.c_str(), "r");
-        EXPECT_EQ(std::fscanf(m_output, "%d listening on 127.0.0.1:%d", &m_process, &port), 2);
-    }
-
-    ~Program() {
-        if (m_process > 0) kill(m_process, SIGKILL);
-        pclose(m_output);
-    }
-
-    int port = 0;
-
-private:
-    std::FILE* m_output = nullptr;
-    pid_t m_process = 0;
-};
-
 TEST_F(Robustness, BadRequestsFailAndChangeNothing) {
     Client ann = guest("Ann");
     guest("Bob");

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "Fixture.h"
+#include "server/web/UploadPlaces.h"
 #include "server/web/WebServer.h"
 
 namespace server::test {
@@ -273,7 +274,8 @@ TEST_F(Web, OnlyAFewLargeUploadsAreReadAtOnce) {
 }
 
 /// Uploads that come in bursts, head and body at once as the game sends them, beside heads that announce a large body
-/// and send nothing: a few renewed every few seconds, or many renewed as soon as they are answered.
+/// and send nothing, or a byte or two of it: a few renewed every few seconds, or many renewed as soon as they are
+/// answered; and beside bodies that do come, but slower than any real upload.
 TEST_F(Web, UploadsThatComeWholeGetInBesideHeadsThatStall) {
     constexpr int kUploads = 40, kBurst = 8;
     const std::string stalled =
@@ -286,13 +288,24 @@ TEST_F(Web, UploadsThatComeWholeGetInBesideHeadsThatStall) {
                 std::this_thread::sleep_for(20ms);
         }
     };
-    const auto renewedAtOnce = [&](std::stop_token stop) {
+    const auto renewedAtOnce = [&](const std::string& firstBytes) {
+        return [&, firstBytes](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                Connection head(running->port());
+                head.write(stalled + firstBytes);
+                while (!stop.stop_requested() && !head.isCut(50ms)) {
+                }
+                std::this_thread::sleep_for(10ms);
+            }
+        };
+    };
+    // 64 KB a second.
+    const auto trickled = [&](std::stop_token stop) {
         while (!stop.stop_requested()) {
             Connection head(running->port());
             head.write(stalled);
-            while (!stop.stop_requested() && !head.isCut(50ms)) {
+            while (!stop.stop_requested() && head.write(std::string(6400, 'P')) && !head.isCut(100ms)) {
             }
-            std::this_thread::sleep_for(10ms);
         }
     };
     const struct {
@@ -302,7 +315,12 @@ TEST_F(Web, UploadsThatComeWholeGetInBesideHeadsThatStall) {
     } cases[] = {
         {"nobody", 0, {}},
         {"four heads renewed every 3 s", 1, renewedEvery3s},
-        {"heads renewed at once", 8, renewedAtOnce},
+        {"heads renewed at once", 8, renewedAtOnce("")},
+        {"a few heads with a byte of body", 4, renewedAtOnce("m")},
+        {"heads with a byte of body", 8, renewedAtOnce("m")},
+        {"many heads with a byte of body", 36, renewedAtOnce("m")},
+        {"heads with the form's first 11 bytes", 14, renewedAtOnce("media_data=")},
+        {"bodies that trickle", 8, trickled},
     };
     Sharer ann(running->port(), options.registrations);
     for (const auto& [beside, stallers, stall] : cases) {
@@ -324,6 +342,33 @@ TEST_F(Web, UploadsThatComeWholeGetInBesideHeadsThatStall) {
         const auto taken = std::ranges::count_if(uploads, [](std::future<bool>& upload) { return upload.get(); });
         EXPECT_GE(taken, 36) << beside;
     }
+}
+
+/// Rounds of the largest uploads, a few at once: what the server holds at its most does not grow with each round.
+TEST_F(Web, TheMemoryOfLargeBodiesIsGivenBackOnceTheyAreHeard) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers keep memory of their own";
+#endif
+    constexpr int kRounds = 4;
+    constexpr std::size_t kPicture = 4 << 20;
+    const Program program(options);
+    Sharer ann(program.port, options.registrations);
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::string> requests;
+        for (int one = 0; one < UploadPlaces::kMost; ++one) requests.push_back(ann.upload(kPicture));
+        std::vector<std::future<bool>> uploads;
+        for (const std::string& request : requests) {
+            uploads.push_back(std::async(std::launch::async, [&] {
+                Connection upload(program.port);
+                upload.write(request);
+                return isTaken(upload);
+            }));
+        }
+        for (std::future<bool>& upload : uploads) EXPECT_TRUE(upload.get());
+    }
+    // Four bodies read and heard at once, and the server's own 12 MB or so; the allocator used to keep another 20 MB
+    // after four rounds, and more with each.
+    EXPECT_LT(program.peakMemory(), 40'000);
 }
 
 /// Strangers whose pongs are never read, while they hold every place.
