@@ -11,6 +11,7 @@
 #include "server/Game.h"
 #include "server/commands/Commands.h"
 #include "server/providers/Providers.h"
+#include "server/support/Log.h"
 #include "server/web/Downloads.h"
 #include "server/web/WebServer.h"
 
@@ -96,10 +97,19 @@ private:
     std::unique_ptr<Game> m_game;
 };
 
+void traceTurn(const std::string& command, Clock::duration held) {
+    logTrace("%s held the game for %.3f ms", command.c_str(), std::chrono::duration<double, std::milli>(held).count());
+}
+
 Handler behind(std::shared_ptr<Gate> gate, Response (*answer)(Game&, const Request&)) {
     return [gate = std::move(gate), answer](const Request& request) {
         Response response = Response::failure(Status::Unavailable);
-        gate->visit(Lane::Requests, [&](Game& game) { response = answer(game, request); });
+        gate->visit(Lane::Requests, [&](Game& game) {
+            const Clock::time_point began = Clock::now();
+            response = answer(game, request);
+            // Only a command that exists is named: any other name is the client's own text.
+            if (response.status == Status::Ok) traceTurn(request.name, Clock::now() - began);
+        });
         return response;
     };
 }
