@@ -39,7 +39,8 @@ Json::Value songsList(Call& call) {
 Json::Value chartNotes(Call& call) {
     Player player = call.player();
     if (player.record()["playing"].asInt() == call.chart().id) player.countPlay();
-    return object({{"charts", call.content.notes(call.chart())}, {"playcount", playCount(call.db, call.chart())}});
+    call.written.emplace_back("charts", call.content.notes(call.chart()));
+    return object({{"playcount", playCount(call.db, call.chart())}});
 }
 
 Json::Value payTowardsChart(Call& call) {

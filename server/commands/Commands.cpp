@@ -44,10 +44,12 @@ Response answer(const Commands& commands, Fields (*readFields)(Game&, const Requ
 
     Response response{.contentType = "application/json; charset=utf-8"};
     Json::Value reply;
+    WrittenMembers written;
     try {
         Call call(game, request, readFields(game, request));
         game.db.transact([&] { reply = command->second(call); });
         reply["result"] = kSuccess;
+        written = std::move(call.written);
         if (!call.newCookie().empty()) response.headers.emplace_back("Set-Cookie", call.newCookie());
     } catch (const Refusal& refusal) {
         reply = merged(refusal.details, object({{"result", refusal.result}, {"reason", refusal.what()}}));
@@ -55,7 +57,7 @@ Response answer(const Commands& commands, Fields (*readFields)(Game&, const Requ
         if (game.options.onDiskRefusal) game.options.onDiskRefusal();
         throw;
     }
-    response.body = writeJson(reply);
+    response.body = writeJson(reply, written);
     return response;
 }
 
