@@ -127,4 +127,14 @@ std::string sealingKey(Database& db) {
     return db.value("INSERT INTO sealing_key VALUES (?) RETURNING pem", makePrivateKey()).asString();
 }
 
+const std::string& publicSealingKey(Game& game) {
+    // Made again only for another key, which a key made in a transaction that was then undone would be.
+    auto& [privateKey, publicKey] = game.publicKey;
+    if (std::string key = sealingKey(game.db); key != privateKey) {
+        publicKey = publicKeyOf(key);
+        privateKey = std::move(key);
+    }
+    return publicKey;
+}
+
 }  // namespace server

@@ -64,6 +64,8 @@ Response answerRankingPage(Game& game, const Request& request);
 
 /// The private half of the key that requests are sealed with, made at the first need.
 std::string sealingKey(Database& db);
+/// Its public half, made once for each key: nothing changes the key while the server runs.
+const std::string& publicSealingKey(Game& game);
 
 /// The request's "nick"; refuses one that breaks the rule for names.
 std::string requestedNickname(const Call& call);
