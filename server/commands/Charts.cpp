@@ -26,12 +26,14 @@ Json::Value songsList(Call& call) {
     for (const Json::Value& song : call.content.songs) {
         for (Json::Value& entry : list.append(song)["charts"]) {
             const Chart& chart = call.content.chart(entry["chartidx"].asInt());
-            entry = merged(merged(entry, votes(call.db, chart)), firstClear(call.db, chart));
+            entry = merged(merged(std::move(entry), votes(call.db, chart)), firstClear(call.db, chart));
             entry["chart_playcount"] = playCount(call.db, chart);
             if (Json::Value best = personalBest(call.db, player, chart); !best.isNull()) entry["my"] = best;
         }
     }
-    return object({{"list", list}});
+    Json::Value reply(Json::objectValue);
+    reply["list"] = std::move(list);
+    return reply;
 }
 
 // The play scene asks as its play begins, and that is when the play counts: the game counts one that the player leaves,
