@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 /// Each measurement runs the real game in a process of its own and prints its figures.
@@ -20,6 +21,10 @@ void measureGrowth();
 void measureMemory();
 /// In real time, for that much of a song.
 void measureTiming(float seconds);
+
+// Server.cpp
+/// The real server over loopback; with `earlier`, another build of it alongside, such as the one before a change.
+void measureServer(const std::string& earlier);
 
 inline constexpr int kEasiestChart = 101, kDensestChart = 603;
 

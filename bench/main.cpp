@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "bench/Figures.h"
@@ -30,12 +31,26 @@ bool succeeds(pid_t child) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool wholeSong = argc == 2 && std::string_view(argv[1]) == "--whole-song";
-    if (argc > 1 && !wholeSong) {
-        std::puts(
-            "usage: orbitune-bench [--whole-song]\nWithout it, the real-time figures are of a song's first 30 s.");
-        return EXIT_FAILURE;
+    bool wholeSong = false, serverOnly = false;
+    std::string earlier;
+    for (int at = 1; at < argc; ++at) {
+        const std::string_view option = argv[at];
+        if (option == "--whole-song") {
+            wholeSong = true;
+        } else if (option == "--server-only") {
+            serverOnly = true;
+        } else if (option == "--against" && at + 1 < argc) {
+            earlier = argv[++at];
+        } else {
+            std::puts(
+                "usage: orbitune-bench [--whole-song] [--server-only] [--against SERVER]\n"
+                "Without --whole-song, the real-time figures are of a song's first 30 s. With --against, the server's\n"
+                "figures are also those of SERVER, another build of orbitune-server, measured in turn with this one.");
+            return EXIT_FAILURE;
+        }
     }
+    const auto server = [&] { measureServer(earlier); };
+    if (serverOnly) return succeeds(start(server)) ? EXIT_SUCCESS : EXIT_FAILURE;
 
     // This one mostly waits, so the others take their turns meanwhile.
     const pid_t timing = start([=] { measureTiming(wholeSong ? 3600 : 30); });
@@ -44,5 +59,7 @@ int main(int argc, char** argv) {
          {measureStartup, measureScreens, measureDecoding, measureFrames, measureGrowth, measureMemory}) {
         allWell = succeeds(start(measure)) && allWell;
     }
-    return succeeds(timing) && allWell ? EXIT_SUCCESS : EXIT_FAILURE;
+    allWell = succeeds(timing) && allWell;
+    // A crowd of players would weigh on the real-time figures.
+    return succeeds(start(server)) && allWell ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <random>
+#include <string>
+#include <utility>
 
 #include "server/Server.h"
 #include "server/battle/Lobby.h"
@@ -28,6 +30,8 @@ struct Game {
     Database db;
     std::mt19937 random;
     Lobby lobby;
+    /// The sealing key that "Device" last handed out, and its public half, which takes long to make.
+    std::pair<std::string, std::string> publicKey;
 };
 
 }  // namespace server

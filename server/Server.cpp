@@ -11,6 +11,7 @@
 #include "server/Game.h"
 #include "server/commands/Commands.h"
 #include "server/providers/Providers.h"
+#include "server/support/Log.h"
 #include "server/web/Downloads.h"
 #include "server/web/WebServer.h"
 
@@ -96,19 +97,50 @@ private:
     std::unique_ptr<Game> m_game;
 };
 
-Handler behind(std::shared_ptr<Gate> gate, Response (*answer)(Game&, const Request&)) {
-    return [gate = std::move(gate), answer](const Request& request) {
-        Response response = Response::failure(Status::Unavailable);
-        gate->visit(Lane::Requests, [&](Game& game) { response = answer(game, request); });
-        return response;
+void traceTurn(const std::string& command, Clock::duration held) {
+    logTrace("%s held the game for %.3f ms", command.c_str(), std::chrono::duration<double, std::milli>(held).count());
+}
+
+/// Reads a request before its turn at the game and writes its reply after it, so that the turn holds the command alone.
+Handler behind(std::shared_ptr<Gate> gate, std::function<Errand(const Request&)> read) {
+    return [gate = std::move(gate), read = std::move(read)](const Request& request) {
+        Errand errand = read(request);
+        if (!errand.needsGame()) return errand.response();
+        gate->visit(Lane::Requests, [&](Game& game) {
+            const Clock::time_point began = Clock::now();
+            errand.carryOut(game);
+            traceTurn(request.name, Clock::now() - began);
+        });
+        return errand.response();
+    };
+}
+
+/// The sealing key is made once, at the first need, and stored; nothing changes it while the server runs. So it is read
+/// from the game the first time that a sealed request comes, and kept, and then the requests' threads open seals
+/// without the game.
+SealingKeySource keptSealingKey(const std::shared_ptr<Gate>& gate) {
+    struct Kept {
+        std::mutex mutex;
+        std::optional<std::string> pem;
+    };
+    return [gate, kept = std::make_shared<Kept>()]() -> std::optional<std::string> {
+        if (const std::lock_guard lock(kept->mutex); kept->pem) return kept->pem;
+        std::optional<std::string> pem;
+        gate->visit(Lane::Requests, [&](Game& game) { pem = sealingKey(game.db); });
+        const std::lock_guard lock(kept->mutex);
+        if (pem) kept->pem = pem;
+        return pem;
     };
 }
 
 std::vector<Route> routes(const std::shared_ptr<Gate>& gate, const Options& options) {
     const std::filesystem::path& content = options.contentFolder;
+    const auto readWithKey = [word = options.sealingWord, key = keptSealingKey(gate)](const Request& request) {
+        return readCommand(request, word, key);
+    };
     std::vector<Route> all{
-        {"POST", "/ORBITUNE/", behind(gate, answerCommand)},
-        {"POST", "/orbitune/", behind(gate, answerRankingPage)},
+        {"POST", "/ORBITUNE/", behind(gate, readWithKey)},
+        {"POST", "/orbitune/", behind(gate, readRankingPage)},
         {"GET", "/music/", downloadsFrom(content / "music")},
         {"GET", "/notice/", downloadsFrom(content / "notice")},
         {Route::kAnyMethod, "/google/", googleStandIn(options.registrations)},

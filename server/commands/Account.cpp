@@ -78,7 +78,7 @@ Json::Value signInIfKnown(Call& call, const Json::Value& id) {
 
 Json::Value device(Call& call) {
     call.openSession();
-    return object({{"key", publicKeyOf(sealingKey(call.db))}});
+    return object({{"key", publicSealingKey(call.game)}});
 }
 
 Json::Value ping(Call& call) {

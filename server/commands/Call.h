@@ -33,6 +33,8 @@ public:
     const Content& content;
     const Request& request;
     const Fields fields;
+    /// Members of the reply that are JSON text already, such as a chart's notes.
+    WrittenMembers written;
 
 private:
     std::string m_newSession;

@@ -26,12 +26,14 @@ Json::Value songsList(Call& call) {
     for (const Json::Value& song : call.content.songs) {
         for (Json::Value& entry : list.append(song)["charts"]) {
             const Chart& chart = call.content.chart(entry["chartidx"].asInt());
-            entry = merged(merged(entry, votes(call.db, chart)), firstClear(call.db, chart));
+            entry = merged(merged(std::move(entry), votes(call.db, chart)), firstClear(call.db, chart));
             entry["chart_playcount"] = playCount(call.db, chart);
             if (Json::Value best = personalBest(call.db, player, chart); !best.isNull()) entry["my"] = best;
         }
     }
-    return object({{"list", list}});
+    Json::Value reply(Json::objectValue);
+    reply["list"] = std::move(list);
+    return reply;
 }
 
 // The play scene asks as its play begins, and that is when the play counts: the game counts one that the player leaves,
@@ -39,7 +41,8 @@ Json::Value songsList(Call& call) {
 Json::Value chartNotes(Call& call) {
     Player player = call.player();
     if (player.record()["playing"].asInt() == call.chart().id) player.countPlay();
-    return object({{"charts", call.content.notes(call.chart())}, {"playcount", playCount(call.db, call.chart())}});
+    call.written.emplace_back("charts", call.content.notes(call.chart()));
+    return object({{"playcount", playCount(call.db, call.chart())}});
 }
 
 Json::Value payTowardsChart(Call& call) {

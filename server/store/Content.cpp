@@ -58,6 +58,7 @@ void Content::loadSongs() {
     std::ranges::stable_sort(songs, {}, [](const Json::Value& song) { return song["order"].asInt(); });
     for (const Json::Value& song : songs) {
         for (const Json::Value& entry : song["charts"]) {
+            m_notes.try_emplace(entry["chartidx"].asInt());
             m_charts[entry["chartidx"].asInt()] = {
                 .id = entry["chartidx"].asInt(),
                 .difficulty = lowerCase(entry["levelname"].asString()),
@@ -105,8 +106,14 @@ const Chart& Content::chart(int id) const {
     return m_charts.at(id);
 }
 
-Json::Value Content::notes(const Chart& chart) const {
-    return readJson(m_folder / "charts" / (std::to_string(chart.id) + ".json"));
+std::shared_ptr<const std::string> Content::notes(const Chart& chart) const {
+    Notes& notes = m_notes.at(chart.id);
+    // A file that cannot be read leaves the flag unset, so the next request tries again.
+    std::call_once(notes.read, [&] {
+        notes.text = std::make_shared<const std::string>(
+            writeJson(readJson(m_folder / "charts" / (std::to_string(chart.id) + ".json"))));
+    });
+    return notes.text;
 }
 
 Avatar Content::avatar(int id) const {

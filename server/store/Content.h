@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,9 @@ public:
     /// Refuses the request when there is no such chart.
     const Chart& chart(int id) const;
     const std::map<int, Chart>& charts() const { return m_charts; }
-    Json::Value notes(const Chart& chart) const;
+    /// The chart's notes as compact JSON text, read from their file the first time that they are asked for: nothing
+    /// changes them while the server runs. Throws std::runtime_error when the file is missing or is not JSON.
+    std::shared_ptr<const std::string> notes(const Chart& chart) const;
 
     /// All zero for one that the catalogue lacks, as in the game.
     Avatar avatar(int id) const;
@@ -74,6 +78,12 @@ private:
 
     std::filesystem::path m_folder;
     std::map<int, Chart> m_charts;
+    struct Notes {
+        std::once_flag read;
+        std::shared_ptr<const std::string> text;
+    };
+    /// One for each chart, made with it.
+    mutable std::map<int, Notes> m_notes;
     std::vector<Avatar> m_avatars;
     Json::Value m_texts;
 };

@@ -57,10 +57,24 @@ void Database::runScript(const char* sql) {
     check(sqlite3_exec(m_handle.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK);
 }
 
-Json::Value Database::query(const char* sql, std::initializer_list<Json::Value> arguments) {
+sqlite3_stmt* Database::prepared(const char* sql) {
+    auto [kept, isNew] = m_statements.try_emplace(sql, nullptr, sqlite3_finalize);
+    if (!isNew) return kept->second.get();
     sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(m_handle.get(), sql, -1, &statement, nullptr) == SQLITE_OK);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    const int status = sqlite3_prepare_v3(m_handle.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    kept->second.reset(statement);
+    if (status != SQLITE_OK) m_statements.erase(kept);
+    check(status == SQLITE_OK);
+    return statement;
+}
+
+Json::Value Database::query(const char* sql, std::initializer_list<Json::Value> arguments) {
+    sqlite3_stmt* statement = prepared(sql);
+    // Ready for the next time, and holding on to none of the arguments, whatever happens below.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> resetting(statement, [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    });
 
     int index = 0;
     for (const Json::Value& argument : arguments) check(bindArgument(statement, ++index, argument) == SQLITE_OK);

@@ -6,8 +6,11 @@
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace server {
 
@@ -52,10 +55,14 @@ public:
 
 private:
     Json::Value query(const char* sql, std::initializer_list<Json::Value> arguments);
+    /// Each statement is prepared once, the first time that it runs, and kept.
+    sqlite3_stmt* prepared(const char* sql);
     void rollBack();
     void check(bool succeeded) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
+    /// Finalized before the handle is closed.
+    std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> m_statements;
 };
 
 }  // namespace server

@@ -47,6 +47,17 @@ std::string writeJson(const Json::Value& value) {
     return Json::writeString(builder, value);
 }
 
+std::string writeJson(const Json::Value& members, const WrittenMembers& written) {
+    const std::string own = writeJson(members);
+    if (written.empty()) return own;
+    std::string text = "{";
+    for (const auto& [name, value] : written) text += writeJson(name) + ":" + *value + ",";
+    // What follows the brace of its own: "}" alone, or its members and then "}".
+    const std::string_view rest = std::string_view(own).substr(1);
+    if (rest == "}") text.pop_back();
+    return text += rest;
+}
+
 Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members) {
     Json::Value result(Json::objectValue);
     for (const auto& [name, value] : members) result[name] = value;

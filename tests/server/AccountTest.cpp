@@ -1,7 +1,11 @@
 #include <openssl/pem.h>
 #include <openssl/sha.h>
+#include <sqlite3.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <iomanip>
+#include <thread>
 
 #include "Fixture.h"
 #include "server/rules/Email.h"
@@ -9,6 +13,7 @@
 namespace server::test {
 namespace {
 
+using namespace std::chrono_literals;
 using Accounts = ServerTest;
 
 std::string seal(const std::string& pem, const std::string& word, const std::string& text) {
@@ -143,6 +148,48 @@ TEST_F(Accounts, SealedBodiesOpenOnlyWithTheSharedWordAndTheKeyLasts) {
     EXPECT_THAT(stranger().ask("NickCheck", seal(key, "moonbeam", message)), Has(R"({"result": 2000, "nick": true})"));
     EXPECT_EQ(stranger().resultOf("NickCheck", seal(key, "sunshine", message)), kFailed);
     EXPECT_EQ(stranger().resultOf("NickCheck", R"({"data": "====", "verify": "00"})"), kFailed);
+}
+
+// Reading a request needs nothing of the game, so one that is turned down as it is read waits for no other command.
+TEST_F(Accounts, ARequestThatCannotBeReadIsTurnedDownWhileTheGameIsBusy) {
+    Client ann = guest("Ann");
+    const std::string key = stranger().post("Device", "os=AndroidOS&version=103")["key"].asString();
+    EXPECT_EQ(stranger().resultOf("NickCheck", seal(key, kDefaultSealingWord, R"({"nick": "Bob"})")), kOk);
+
+    // While another program holds the file, a command waits for it in its turn, which holds the game for seconds.
+    sqlite3* other = nullptr;
+    sqlite3_open((options.dataFolder / kDatabaseFile).c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::atomic<bool> released = false;
+    const auto release = [&] {
+        if (!released.exchange(true)) sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    };
+    std::jthread busy([&] { EXPECT_EQ(ann.resultOf("Ping"), kOk); });
+    std::this_thread::sleep_for(200ms);
+    std::jthread patience([&](std::stop_token stop) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait_for(lock, stop, 3s, [] { return false; });
+        release();
+    });
+
+    const struct {
+        const char* what;
+        std::string command, message;
+    } unreadable[] = {
+        {"sealed with another word", "NickCheck", seal(key, "sunshine", R"({"nick": "Bob"})")},
+        {"a seal of nothing", "NickCheck", R"({"data": "====", "verify": "00"})"},
+        {"JSON cut short", "GamePlay", R"({"chartidx": 1)"},
+    };
+    for (const auto& [what, command, message] : unreadable) {
+        EXPECT_EQ(ann.resultOf(command, message), kFailed) << what;
+        EXPECT_FALSE(released) << what << ": waited for the game";
+    }
+    release();
+    patience.request_stop();
+    patience.join();
+    busy.join();
+    sqlite3_close(other);
 }
 
 TEST_F(Accounts, TextsNeedNoSessionAndFallBackToEnglish) {

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "Fixture.h"
 
 namespace server::test {
@@ -34,6 +36,18 @@ TEST_F(Plays, APlayCountsOnceAsItsNotesAreFirstAskedFor) {
     EXPECT_THAT(ann.play(1, 5), Has(R"({"playcount": 2, "career": {"playcount": 2}})"))
         << "a result whose notes were never asked for";
     EXPECT_EQ(plays(), 2);
+}
+
+// Nothing changes a chart's notes while the server runs, so their file is read once.
+TEST_F(Plays, AChartsNotesAreReadOnceForAsLongAsTheServerRuns) {
+    Client ann = guest("Ann");
+    const std::string first = R"({"charts": [{"line": 3, "time": 1.5}], "playcount": 0, "result": 2000})";
+    EXPECT_EQ(ann.ask("Charts", R"({"chartidx": 1})"), json(first));
+    std::ofstream(options.contentFolder / "charts/1.json") << R"([{"line": 1, "time": 9}])";
+    EXPECT_EQ(ann.ask("Charts", R"({"chartidx": 1})"), json(first));
+    restart();
+    ann.port = running->port();
+    EXPECT_THAT(ann.ask("Charts", R"({"chartidx": 1})"), Has(R"({"charts": [{"line": 1, "time": 9}]})"));
 }
 
 TEST_F(Plays, BestsRankingsHistoryAndTheFirstClear) {
