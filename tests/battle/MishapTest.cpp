@@ -111,6 +111,9 @@ TEST_F(ASocketCutTooLong, LosesTheBattleAndLeadsBackToTheSongs) {
     ann.line().mend();
     ann.awaitScene("MusicSelectScene");
     expectMatchingFailed(ann);
+    // The server counted the play as the battle began.
+    EXPECT_EQ(stored(ann, "playcount"), "1");
+    EXPECT_EQ(ann.text("DownNode/freeplay_numb"), "4") << "the trial plays left";
 }
 
 }  // namespace
