@@ -115,6 +115,34 @@ TEST_F(Session, ALostServerStopsThePingsUntilTheNextSignIn) {
     EXPECT_EQ(received(), "/Quick/Ping");
 }
 
+// The server keeps a silent player's seat for 30 s, and the game is as patient with the server: a ping that gets no
+// answer changes nothing, until nothing sent over more than 30 s has been answered.
+TEST_F(Session, AnUnansweredPingIsNoLostServerUntilTheServerHasBeenSilentTooLong) {
+    answer("Quick", R"({"result": 2000})");
+    answer("Ping", R"({"result": 2000})");
+    ask(&Net::sendQuick, "u");
+    Director::get().replaceScene(make<Screen>("MusicSelectScene"));
+    run(1, 0);
+    const Ref<Screen> selection = &showing();
+    received();
+
+    routeTo(kDeadPort);
+    run(50, 0.5f);
+    routeTo(m_server.port());
+    run(30, 0.5f);
+    EXPECT_EQ(&showing(), selection.get());
+    EXPECT_THAT(shownMessages(), testing::IsEmpty());
+    EXPECT_EQ(received(), "/Ping") << "the pings go on";
+    EXPECT_EQ(selection->take(), "OnPingSuccess");
+
+    routeTo(kDeadPort);
+    run(60, 0.5f);
+    EXPECT_THAT(shownMessages(), testing::IsEmpty()) << "lost already after 30 s";
+    run(30, 0.5f);
+    EXPECT_EQ(showing().name(), "StartScene");
+    EXPECT_THAT(shownMessages(), ElementsAre(Message{"Server disconnected", "Server Error"}));
+}
+
 TEST_F(Session, AServerErrorLeadsBackToTheTitleWhichThenStays) {
     Director::get().replaceScene(make<Screen>("MusicSelectScene"));
     run(1, 0);
