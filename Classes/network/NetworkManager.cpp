@@ -116,8 +116,10 @@ void CNetworkManager::post(const std::string& url, Parser parser, const std::str
     HttpCallback parse = [this, request = Request{url, parser, body, m_clock}](HttpClient* client,
                                                                                const HttpResponse* response) {
         m_answering = request;
+        m_goesAgain = false;
         (this->*request.parser)(client, response);
         m_answering.reset();
+        m_goesAgain = false;
     };
     SendHTTPPost(url, std::move(parse), body, /*immediate=*/false, /*encrypt=*/false);
 }
@@ -136,6 +138,8 @@ void CNetworkManager::sendResult(Posting result) {
 }
 
 void CNetworkManager::dropRepeat() {
+    // The sign-in that it waits for goes again.
+    if (m_goesAgain) return;
     if (const auto repeat = std::exchange(m_repeat, std::nullopt)) listener().OnRequestUnanswered(repeat->name);
 }
 
@@ -175,6 +179,7 @@ void CNetworkManager::sendAgainLater(std::optional<Posting> result) {
         m_resendResult = std::move(result);
     else
         m_resends.push_back(*m_answering);
+    m_goesAgain = true;
     if (!m_untilResend) m_untilResend = kResendPause;
 }
 

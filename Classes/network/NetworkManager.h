@@ -279,6 +279,7 @@ private:
     float m_clock = 0;                   ///< frame time since the manager was made
     std::optional<float> m_silentSince;  ///< when the first request went that got no answer, since the last answer
     std::optional<Request> m_answering;  ///< whose reply is being parsed
+    bool m_goesAgain = false;            ///< that request got no answer and is to go again
     std::vector<Request> m_resends;      ///< got no answer while the screen rode it out
     std::optional<Posting> m_resendResult;
     std::optional<float> m_untilResend;

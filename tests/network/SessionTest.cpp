@@ -90,6 +90,23 @@ TEST_F(Session, AResultGoesAgainOnceAfterEachFreshSignIn) {
     EXPECT_EQ(received(), "/GameEnd/Device/Quick/GameEnd/Device/Quick");
 }
 
+// A play waits an outage out with its result, even when the sign-in that an expired session calls for meets it.
+TEST_F(Session, APlaySendsWhatGotNoAnswerAgainItsResultIncluded) {
+    repository().SetUUID("u");
+    m_spy.rideOutOutages(true);
+    answer("GameEnd", R"({"result": 2101})");
+    m_server.answer("/ORBITUNE/Device", {.body = "{", .missingBytes = 1});
+    EXPECT_EQ(ask(&Net::sendGameEnd, 4, 3, 2, 1, 9), "");
+
+    answer("Device", R"({"result": 2000, "key": "K"})");
+    answer("Quick", R"({"result": 2000, "nick": "Ann"})");
+    answer("GameEnd", R"({"result": 2000, "score": 7})");
+    run(3, 1);
+    EXPECT_THAT(m_spy.take(), testing::MatchesRegex("OnRsaKey K; OnQuickSuccess Ann.*; OnGameEndSuccess .* 7 .*"));
+    EXPECT_EQ(received(), "/GameEnd/Device/Device/Quick/GameEnd");
+    EXPECT_THAT(shownMessages(), testing::IsEmpty());
+}
+
 TEST_F(Session, PingsEveryTenSecondsOnceSignedIn) {
     answer("Quick", R"({"result": 2000})");
     answer("Ping", R"({"result": 2000, "time": "later"})");
