@@ -103,6 +103,8 @@ public:
     void OnGamePlayMatingGameScore(bool win, sMatingEndData mine, sMatingEndData rival, sAvatarInven* awarded) override;
     /// Until the battle's result is settled or the scene is left.
     bool holdsBattle() const override { return isBattle() && !m_battleEnded && !m_leaving; }
+    /// A play waits out an outage: its requests go again until the server answers, or has plainly gone.
+    bool ridesOutOutages() const override { return true; }
     void OnGamePlayMatingLoginSuccess() override;
     void OnGamePlayMatingLoginFaild() override { abandonBattle(); }
     void OnGamePlayMatingLoadingFaild() override { abandonBattle(); }

@@ -12,6 +12,7 @@
 #include "platform/scene/Director.h"
 #include "platform/ui/MessageBox.h"
 #include "repository/InfoRepository.h"
+#include "repository/Numbers.h"
 #include "template/Routes.h"
 
 namespace orbit {
@@ -135,6 +136,8 @@ void CGameScene::OnRequestUnanswered(std::string_view request) {
 // Only a battle has a matching to give up.
 void CGameScene::abandonBattle() {
     if (!isBattle() || m_battleEnded || m_leaving) return;
+    // The server counted the play as the battle began, and tells nothing of it now.
+    repository().SetUserInfoPlayCount(addClamped(repository().GetUserInfo().playcount, 1));
     CNetworkManager::getInstance()->sendGameMatingCancel();
     abandon("Matching Failed", "Error");
 }

@@ -170,6 +170,10 @@ public:
     /// Whether this screen is in a matching or a battle, which alone keep the battle socket. The manager closes the
     /// socket and forgets its address as soon as the screen that hears the server is in neither.
     virtual bool holdsBattle() const { return false; }
+
+    /// Whether this screen rides out a request that gets no answer, as a play does: the server counts as lost only once
+    /// it has answered nothing for longer than it waits itself for a silent player.
+    virtual bool ridesOutOutages() const { return false; }
 };
 
 }  // namespace orbit

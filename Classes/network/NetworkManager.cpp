@@ -26,6 +26,13 @@ constexpr char kMessagePrefix[] = "msg=";
 /// How often in a row one request may send the client off to register again.
 constexpr int kMostRenewals = 3;
 
+/// The server keeps a silent player's seat for as long, so a shorter outage costs nobody a battle.
+constexpr float kServerPatience = 30;
+/// Before a request that got no answer goes again, so that a server which refuses at once is not stormed.
+constexpr float kResendPause = 2;
+
+bool gotNoAnswer(const HttpResponse* response) { return response && response->status == 0; }
+
 void returnToTitle() {
     Director& director = Director::get();
     const Scene* scene = director.runningScene();
@@ -67,6 +74,12 @@ void CNetworkManager::clearCookie() { HttpClient::getInstance()->enableCookies()
 void CNetworkManager::LoadCookie() { HttpClient::getInstance()->enableCookies(m_cookieJarPath); }
 
 void CNetworkManager::OnUpdate(float dt) {
+    m_clock += dt;
+    if (m_untilResend && (*m_untilResend -= dt) <= 0) {
+        m_untilResend.reset();
+        for (const Request& request : std::exchange(m_resends, {})) post(request.url, request.parser, request.body);
+        if (std::optional<Posting> result = std::exchange(m_resendResult, std::nullopt)) sendResult(std::move(*result));
+    }
     holdsBattle();
     updateKeepAlive(dt);
     updateReconnection(dt);
@@ -100,7 +113,15 @@ void CNetworkManager::SendHTTPPost(const std::string& url, HttpCallback callback
 }
 
 void CNetworkManager::post(const std::string& url, Parser parser, const std::string& body) {
-    SendHTTPPost(url, std::bind_front(parser, this), body, /*immediate=*/false, /*encrypt=*/false);
+    HttpCallback parse = [this, request = Request{url, parser, body, m_clock}](HttpClient* client,
+                                                                               const HttpResponse* response) {
+        m_answering = request;
+        m_goesAgain = false;
+        (this->*request.parser)(client, response);
+        m_answering.reset();
+        m_goesAgain = false;
+    };
+    SendHTTPPost(url, std::move(parse), body, /*immediate=*/false, /*encrypt=*/false);
 }
 
 void CNetworkManager::postCommand(std::string_view name, Parser parser, const Json::Value& request) {
@@ -117,6 +138,8 @@ void CNetworkManager::sendResult(Posting result) {
 }
 
 void CNetworkManager::dropRepeat() {
+    // The sign-in that it waits for goes again.
+    if (m_goesAgain) return;
     if (const auto repeat = std::exchange(m_repeat, std::nullopt)) listener().OnRequestUnanswered(repeat->name);
 }
 
@@ -124,8 +147,13 @@ void CNetworkManager::postRankingPage(std::string_view page, Parser parser, cons
     post(m_rankingBase + std::string(page), parser, form);
 }
 
-void CNetworkManager::loseServer() {
-    m_repeat.reset();
+void CNetworkManager::loseServer(std::optional<Posting> unanswered) {
+    if (!unanswered) unanswered = std::exchange(m_resendResult, std::nullopt);
+    // The server may not have booked it.
+    m_repeat = unanswered && !unanswered->isRepeat ? std::move(unanswered) : std::nullopt;
+    m_resends.clear();
+    m_resendResult.reset();
+    m_untilResend.reset();
     // Nobody is signed in at the title. The next sign-in starts the pings again, so that a server that stays away is
     // not announced anew every ten seconds.
     m_sincePing.reset();
@@ -134,17 +162,42 @@ void CNetworkManager::loseServer() {
 }
 
 std::string CNetworkManager::onHttpRequestCompleted(HttpClient*, const HttpResponse* response) {
-    if (!response) return {};
+    if (!response || gotNoAnswer(response)) return {};
+    m_silentSince.reset();
     if (response->status != kHttpOk) loseServer();
     return response->succeeded() ? response->body : std::string();
 }
 
-std::optional<CNetworkManager::Reply> CNetworkManager::parsedReply(std::string_view name,
-                                                                   const HttpResponse* response) {
+bool CNetworkManager::seemsGone() {
+    const float sentAt = m_answering ? m_answering->sentAt : m_clock;
+    if (!m_silentSince) m_silentSince = sentAt;
+    return sentAt - *m_silentSince > kServerPatience;
+}
+
+void CNetworkManager::sendAgainLater(std::optional<Posting> result) {
+    if (result)
+        m_resendResult = std::move(result);
+    else
+        m_resends.push_back(*m_answering);
+    m_goesAgain = true;
+    if (!m_untilResend) m_untilResend = kResendPause;
+}
+
+std::optional<CNetworkManager::Reply> CNetworkManager::parsedReply(std::string_view name, const HttpResponse* response,
+                                                                   std::optional<Posting> result) {
     const CNetworkDelegate* waiting = m_delegate;
     // Every reply of the server says how it went; one that does not came from something else.
     std::optional<Json::Value> body = json::parse(onHttpRequestCompleted(HttpClient::getInstance(), response));
     if (body && json::has(*body, "result")) return Reply{std::move(*body)};
+    if (gotNoAnswer(response)) {
+        // A screen that rides it out goes on waiting, for as long as the server itself would.
+        const bool gone = seemsGone();
+        if (!gone && listener().ridesOutOutages() && (result || m_answering)) {
+            sendAgainLater(std::move(result));
+            return std::nullopt;
+        }
+        loseServer(std::move(result));
+    }
     // The server may have acted. Signing in again tells.
     const bool garbled = response && response->status == kHttpOk;
     if (garbled && command::changesAccount(name)) loseServer();
@@ -157,7 +210,8 @@ std::optional<CNetworkManager::Reply> CNetworkManager::sessionReply(std::string_
                                                                     const HttpResponse* response) {
     const bool isResult = m_lastResult && m_lastResult->name == name;
     std::optional<Posting> sent = isResult ? std::exchange(m_lastResult, std::nullopt) : std::nullopt;
-    std::optional<Reply> reply = parsedReply(name, response);
+    std::optional<Reply> reply = parsedReply(name, response, sent);
+    if (reply) reply->afterSignIn = sent && sent->isRepeat;
     if (!reply || reply->result() != result::kRegisterAgain) {
         m_renewals.erase(name);
         return reply;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "network/NetworkDelegate.h"
 #include "platform/core/Ref.h"
@@ -37,7 +38,8 @@ public:
     /// A body that is to be sealed and cannot be is not sent; the callback then gets no response.
     void SendHTTPPost(const std::string& url, HttpCallback callback, const std::string& body, bool immediate,
                       bool encrypt);
-    /// The reply's text; empty when the request failed. Any status but 200 leads back to the title, with a message.
+    /// The reply's text; empty when the request failed. Any status but 200 leads back to the title, with a message;
+    /// a request that got no answer at all is left to its parser.
     std::string onHttpRequestCompleted(HttpClient* client, const HttpResponse* response);
 
     /// Runs the timers of the ping and the battle socket.
@@ -184,6 +186,20 @@ private:
     using RankingHandler = void (CNetworkDelegate::*)(int, sMyRank, int, std::vector<sRankDataInfo>);
     using VoteHandler = void (CNetworkDelegate::*)(int, int, int);
 
+    struct Posting {
+        std::string_view name;
+        Parser parser;
+        std::string body;
+        bool isRepeat = false;  ///< sent after a fresh sign-in; a second refusal is no accident, so it goes no further
+    };
+
+    struct Request {
+        std::string url;
+        Parser parser;
+        std::string body;
+        float sentAt = 0;  ///< on the manager's clock
+    };
+
     struct BattleAddress {
         std::string host;
         std::string port;
@@ -196,27 +212,27 @@ private:
     /// The delegate, or one that ignores everything.
     CNetworkDelegate& listener() const;
 
-    /// Back to the title, with a message.
-    void loseServer();
+    /// Back to the title, with a message. A result that has not been answered goes once more after the next sign-in.
+    void loseServer(std::optional<Posting> unanswered = std::nullopt);
+    /// For a request that got no answer: whether the server has answered none of those sent over a span longer than
+    /// the one for which it keeps a silent player's seat.
+    bool seemsGone();
+    /// Sends the request that got no answer once more, after a pause; a result goes through sendResult().
+    void sendAgainLater(std::optional<Posting> result);
 
     void post(const std::string& url, Parser parser, const std::string& body);
     void postCommand(std::string_view name, Parser parser, const Json::Value& request);
     void postRankingPage(std::string_view page, Parser parser, const std::string& form);
     /// A result that the player has earned: one that meets an expired session goes out again after the fresh sign-in.
     void postResult(std::string_view name, Parser parser, const Json::Value& request);
-    struct Posting {
-        std::string_view name;
-        Parser parser;
-        std::string body;
-        bool isRepeat = false;  ///< a second refusal is no accident, so a repeat goes no further
-    };
     void sendResult(Posting result);
     /// The fresh sign-in came to nothing, so the result that waited for it is lost; the scene hears so.
     void dropRepeat();
 
     // The reply convention, in three steps. Each gives nothing once it has dealt with the reply itself.
     /// Deals with a reply that is missing or not JSON.
-    std::optional<Reply> parsedReply(std::string_view name, const HttpResponse* response);
+    std::optional<Reply> parsedReply(std::string_view name, const HttpResponse* response,
+                                     std::optional<Posting> result = std::nullopt);
     /// Also with one that wants the device registered again.
     std::optional<Reply> sessionReply(std::string_view name, const HttpResponse* response);
     /// Also with a refusal, so that only success is left.
@@ -232,6 +248,8 @@ private:
     void sendBuyAllCharts(int days);
     void recvRanking(std::string_view page, const HttpResponse* response, RankingHandler onSuccess, Handler onFailure);
     void recvVote(std::string_view name, const HttpResponse* response, VoteHandler onSuccess, Handler onFailure);
+    static bool isStoredAlready(const Reply& reply);
+    void storePlay(const Reply& reply, const sMyRank& play, const std::optional<sAvatarInven>& award);
 
     /// 128 random bits in hexadecimal; empty where the system has none to give.
     static std::string unguessableKey();
@@ -258,6 +276,13 @@ private:
     std::optional<Posting> m_lastResult;  ///< the latest postResult(), until its reply
     std::optional<Posting> m_repeat;      ///< to go out once the next "Quick" succeeds
     bool m_awaitingPing = false;
+    float m_clock = 0;                   ///< frame time since the manager was made
+    std::optional<float> m_silentSince;  ///< when the first request went that got no answer, since the last answer
+    std::optional<Request> m_answering;  ///< whose reply is being parsed
+    bool m_goesAgain = false;            ///< that request got no answer and is to go again
+    std::vector<Request> m_resends;      ///< got no answer while the screen rode it out
+    std::optional<Posting> m_resendResult;
+    std::optional<float> m_untilResend;
     int m_playChartIndex = 0;
 
     int m_matingsAwaited = 0;  ///< "Mating" requests not yet answered

@@ -50,6 +50,10 @@ void storeBattleResult(const sMatingEndData& mine, int rank, const std::optional
 
 }  // namespace
 
+// Our server answers a result that it has booked before as it did then, and says so. When the account has been signed
+// in afresh since, it already holds what that answer brought.
+bool CNetworkManager::isStoredAlready(const Reply& reply) { return reply.afterSignIn && reply.flag("again"); }
+
 void CNetworkManager::sendGamePlay(int chartidx) {
     m_playChartIndex = chartidx;
     postCommand(command::kGamePlay, &CNetworkManager::recvGamePlay, fields({{"chartidx", chartidx}}));
@@ -70,25 +74,29 @@ void CNetworkManager::recvGameEnd(HttpClient*, const HttpResponse* response) {
     const auto reply = successReply(command::kGameEnd, response, &CNetworkDelegate::OnGameEndFaild);
     if (!reply) return;
     const sMyRank play = wire::readResult(reply->body);
-    const int playcount = reply->integer("playcount");
     const int addoperation = reply->integer("addoperation");
     const int addform = reply->integer("addform");
     std::optional<sAvatarInven> award = wire::readAward(reply->body, "avatar");
-
-    CInfoRepository& store = repository();
-    if (award) equipAward(*award);
-    addForm(addform);
-    const int equipped = store.GetUserInfo().user_avatar;
-    store.SetUserInfoAvatarInvenExp(equipped, addClamped(store.GetUserInfoAvatarInvenExp(equipped), addoperation));
-    store.SetUserInfoPlayCount(playcount);
-    storeCareer(reply->member("career"));
-    store.SetChartMyRankData(m_playChartIndex, play.perfect, play.great, play.good, play.miss, play.score, play.rate,
-                             json::integer(reply->body, "rank", playcount));
-    // The song list counts this play too, until the next sign-in brings the server's count.
-    store.AddChartPlayCount(m_playChartIndex);
+    if (!isStoredAlready(*reply)) storePlay(*reply, play, award);
     listener().OnGameEndSuccess(reply->flag("first_exp"), addoperation, addform, play.perfect, play.great, play.good,
                                 play.miss, play.score, reply->integer("maxscore"), play.rate, reply->integer("combo"),
                                 award ? &*award : nullptr);
+}
+
+void CNetworkManager::storePlay(const Reply& reply, const sMyRank& play, const std::optional<sAvatarInven>& award) {
+    const int playcount = reply.integer("playcount");
+    const int addoperation = reply.integer("addoperation");
+    CInfoRepository& store = repository();
+    if (award) equipAward(*award);
+    addForm(reply.integer("addform"));
+    const int equipped = store.GetUserInfo().user_avatar;
+    store.SetUserInfoAvatarInvenExp(equipped, addClamped(store.GetUserInfoAvatarInvenExp(equipped), addoperation));
+    store.SetUserInfoPlayCount(playcount);
+    storeCareer(reply.member("career"));
+    store.SetChartMyRankData(m_playChartIndex, play.perfect, play.great, play.good, play.miss, play.score, play.rate,
+                             json::integer(reply.body, "rank", playcount));
+    // The song list counts this play too, until the next sign-in brings the server's count.
+    store.AddChartPlayCount(m_playChartIndex);
 }
 
 void CNetworkManager::sendGameMating() {
@@ -141,8 +149,10 @@ void CNetworkManager::recvGameMatingComplate(HttpClient*, const HttpResponse* re
     const sMatingEndData mine = wire::readBattleResult(reply->member("my"));
     const sMatingEndData rival = wire::readBattleResult(reply->member("you"));
     std::optional<sAvatarInven> award = wire::readAward(reply->body, "my_avatar");
-    storeBattleResult(mine, json::integer(reply->member("my"), "rank", kBattleRankUnknown), award);
-    storeCareer(reply->member("career"));
+    if (!isStoredAlready(*reply)) {
+        storeBattleResult(mine, json::integer(reply->member("my"), "rank", kBattleRankUnknown), award);
+        storeCareer(reply->member("career"));
+    }
     listener().OnGamePlayMatingGameScore(reply->flag("win"), mine, rival, award ? &*award : nullptr);
 }
 

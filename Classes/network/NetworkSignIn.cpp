@@ -61,6 +61,13 @@ void CNetworkManager::sendPing() { post(m_urlBase + std::string(command::kPing),
 
 void CNetworkManager::recvPing(HttpClient* client, const HttpResponse* response) {
     m_awaitingPing = false;
+    // Nobody waits for it, so an outage that it meets changes nothing, unless the server has been silent too long.
+    if (response && response->status == 0) {
+        if (seemsGone()) return loseServer();
+        // The next one goes a whole span later: one sent as soon as this one has given up could meet the same outage.
+        if (m_sincePing) m_sincePing = 0;
+        return;
+    }
     const Reply reply{json::parse(onHttpRequestCompleted(client, response)).value_or(Json::Value())};
     if (!reply.succeeded()) return;
     if (reply.member("time").isString()) repository().SetUserInfoNowDay(reply.text("time"));
@@ -85,7 +92,8 @@ void CNetworkManager::recvDevice(HttpClient*, const HttpResponse* response) {
     listener().OnRsaKey(key);
     const std::string uuid = repository().GetUUID();
     if (m_relogin && !uuid.empty()) return sendQuick(uuid);
-    dropRepeat();
+    // After a lost server the title signs in by itself, and the result waits for that.
+    if (m_relogin) dropRepeat();
 }
 
 void CNetworkManager::sendLoginFacebook(const std::string& id) { sendLogin("facebook", id); }

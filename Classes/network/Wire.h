@@ -19,6 +19,8 @@ inline constexpr int kBlocked = 2222;
 
 struct CNetworkManager::Reply {
     Json::Value body;
+    /// To a result that went again after a fresh sign-in.
+    bool afterSignIn = false;
 
     int result() const { return integer("result"); }
     bool succeeded() const { return result() == result::kSuccess; }

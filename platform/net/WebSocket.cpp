@@ -167,6 +167,11 @@ private:
                 response.count(http::field::sec_websocket_extensions)) {
                 return self->end("the handshake's answer names what was not asked for");
             }
+            // Our goodbye keeps time of its own (giveUpAfter), and the stream's timer only backs it up: should that
+            // timer end our goodbye, it fails a reading that the goodbye holds back, which Beast does not expect.
+            self->m_socket.set_option(websocket::stream_base::timeout{.handshake_timeout = 2 * kHandshakePatience,
+                                                                      .idle_timeout = websocket::stream_base::none(),
+                                                                      .keep_alive_pings = false});
             self->tell(&WebSocket::opened);
             self->m_connecting.reset();
             self->m_open = true;
@@ -232,6 +237,7 @@ private:
     // Either end may begin the closing handshake; the reading sees its end.
     void startClosing() {
         m_closing = true;
+        giveUpAfter(kHandshakePatience);
         skipUsedWords();
         m_socket.async_close(websocket::close_reason(), [self = shared_from_this()](Error) {});
     }

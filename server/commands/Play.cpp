@@ -5,6 +5,27 @@
 namespace server {
 namespace {
 
+constexpr const char* kGameEnd = "GameEnd";
+constexpr const char* kMatingEnd = "MatingEnd";
+
+/// The answer already given to this result, marked as given again and with the career as it stands now; null when the
+/// result has not been answered yet.
+Json::Value answerAgain(Call& call, const Player& player, const char* command) {
+    const Json::Value kept =
+        call.db.value("SELECT reply FROM answered_results WHERE player = ? AND command = ?", player.id(), command);
+    if (kept.isNull()) return {};
+    Json::Value reply = parseJson(kept.asString()).value_or(object());
+    reply["again"] = true;
+    reply["career"] = career(call.db, player);
+    return reply;
+}
+
+Json::Value keepAnswer(Call& call, const Player& player, const char* command, Json::Value reply) {
+    call.db.run("INSERT OR REPLACE INTO answered_results (player, command, reply) VALUES (?, ?, ?)", player.id(),
+                command, writeJson(reply));
+    return reply;
+}
+
 Json::Value startPlay(Call& call) {
     Player player = call.player();
     const Chart& chart = call.chart();
@@ -13,12 +34,14 @@ Json::Value startPlay(Call& call) {
     call.db.run("UPDATE players SET playing = ? WHERE id = ?", chart.id, player.id());
     // The play is yet to begin: a matching or a download may fail before it does.
     call.db.run("DELETE FROM counted_plays WHERE player = ?", player.id());
+    call.db.run("DELETE FROM answered_results WHERE player = ?", player.id());
     call.game.lobby.withdraw(player.id());
     return object({{"totalnote", chart.notes}});
 }
 
 Json::Value endPlay(Call& call) {
     Player player = call.player();
+    if (Json::Value again = answerAgain(call, player, kGameEnd); !again.isNull()) return again;
     const Chart& chart = player.chartInPlay();
     const Card card = player.equippedCard();
     const Score score =
@@ -35,7 +58,7 @@ Json::Value endPlay(Call& call) {
     reply["career"] = career(call.db, player);
     reply["first_exp"] = rewards.firstClear ? 1 : 0;
     reply["avatar"] = describeNewCard(call.content, rewards);
-    return reply;
+    return keepAnswer(call, player, kGameEnd, reply);
 }
 
 /// The name by which the client came: the address that the server is bound to may mean nothing on another machine.
@@ -58,20 +81,18 @@ Json::Value cancelBattle(Call& call) {
 
 Json::Value collectBattleResult(Call& call) {
     const Player player = call.player();
+    if (Json::Value again = answerAgain(call, player, kMatingEnd); !again.isNull()) return again;
     Json::Value reply = call.game.lobby.collectResult(player.id());
     reply["career"] = career(call.db, player);
-    return reply;
+    return keepAnswer(call, player, kMatingEnd, reply);
 }
 
 }  // namespace
 
 Commands playCommands() {
     return {
-        {"GamePlay", startPlay},
-        {"GameEnd", endPlay},
-        {"Mating", seekBattle},
-        {"MatingCancel", cancelBattle},
-        {"MatingEnd", collectBattleResult},
+        {"GamePlay", startPlay},           {kGameEnd, endPlay}, {"Mating", seekBattle}, {"MatingCancel", cancelBattle},
+        {kMatingEnd, collectBattleResult},
     };
 }
 

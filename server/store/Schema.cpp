@@ -38,6 +38,14 @@ CREATE TABLE IF NOT EXISTS players (
 -- Those whose play in progress has been counted. A play counts once, as it begins; each "GamePlay" announces a new one.
 CREATE TABLE IF NOT EXISTS counted_plays (player INTEGER PRIMARY KEY REFERENCES players);
 
+-- The answer to the result of each player's latest play, while no new play has begun: a game whose answer was lost asks
+-- again, and hears it again, and the play is booked once.
+CREATE TABLE IF NOT EXISTS answered_results (
+    player  INTEGER PRIMARY KEY REFERENCES players,
+    command TEXT NOT NULL,                               -- "GameEnd" or "MatingEnd"
+    reply   TEXT NOT NULL
+);
+
 -- Accounts at "facebook", "twitter", "apple" and "google".
 CREATE TABLE IF NOT EXISTS links (
     player  INTEGER NOT NULL REFERENCES players,

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "foundation/GameOption.h"
@@ -25,6 +26,8 @@ constexpr auto kNewsPatience = std::chrono::seconds(20);
 constexpr auto kLongestPause = std::chrono::milliseconds(200);
 
 const std::string& withTutorialsSeen(const std::string& folder) {
+    static std::mutex settings;
+    const std::lock_guard lock(settings);
     files::setWritablePath(folder);
     CGameOption& options = *CGameOption::getInstance();
     for (const std::filesystem::path& file : std::filesystem::directory_iterator(ORBITUNE_RES_DIR "/avatar_res")) {
@@ -34,11 +37,17 @@ const std::string& withTutorialsSeen(const std::string& folder) {
     return folder;
 }
 
+std::vector<std::string> withClock(std::vector<std::string> arguments, Contender::Clock clock) {
+    if (clock == Contender::Clock::Real) arguments.emplace_back("--realtime");
+    return arguments;
+}
+
 }  // namespace
 
-Contender::Contender(int serverPort, std::string nick, const ShortSong& song, const std::string& language)
+Contender::Contender(int serverPort, std::string nick, const ShortSong& song, const std::string& language, Clock clock)
     : m_line(serverPort),
-      m_arguments{"--server", m_line.address(), "--data", withTutorialsSeen(m_folder.path()), "--lang", language},
+      m_arguments(withClock(
+          {"--server", m_line.address(), "--data", withTutorialsSeen(m_folder.path()), "--lang", language}, clock)),
       m_game(m_arguments),
       m_nick(std::move(nick)),
       m_song(song) {
@@ -124,9 +133,16 @@ void Contender::awaitPlay() {
     m_nextNote = 0;
 }
 
+void Contender::awaitPlayAlone() {
+    awaitScene("GameScene");
+    for (int tenths = 0; tenths < 300 && !m_game->ask("clock").starts_with("ok"); ++tenths) run(0.1f);
+    m_nextNote = 0;
+}
+
 void Contender::hit(int notes) {
     for (const int end = m_nextNote + notes; m_nextNote < end; ++m_nextNote) {
-        run(m_song.timeOf(m_nextNote) - std::stof(m_game->tell("clock")));
+        // On the real clock the game may be past the note's time already.
+        run(std::max(m_song.timeOf(m_nextNote) - std::stof(m_game->tell("clock")), 0.f));
         const std::string corner = kCorners[m_song.lineOf(m_nextNote)];
         m_game->tell("touch down 1 " + corner);
         run(0.05f);

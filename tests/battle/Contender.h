@@ -15,8 +15,11 @@ namespace orbit::test {
 /// The game's clock moves only within these calls, so a test decides who gets where first.
 class Contender {
 public:
-    /// Signs up as a guest, and comes to music selection.
-    Contender(int serverPort, std::string nick, const ShortSong& song, const std::string& language = "en");
+    enum class Clock { Virtual, Real };
+
+    /// Signs up as a guest, and comes to music selection. On the real clock the game runs between the calls too.
+    Contender(int serverPort, std::string nick, const ShortSong& song, const std::string& language = "en",
+              Clock clock = Clock::Virtual);
 
     const std::string& nick() const { return m_nick; }
     Relay& line() { return m_line; }
@@ -48,6 +51,7 @@ public:
     void load();
     /// Until the play clock runs.
     void awaitPlay();
+    void awaitPlayAlone();
     /// The next notes: touched on time, or let pass.
     void hit(int notes);
     void miss(int notes) { m_nextNote += notes; }

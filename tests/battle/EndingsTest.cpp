@@ -76,9 +76,11 @@ Ending chartsSpoilt(const char* name, Mishap mishap) {
             dismissTheMessage};
 }
 
+/// A request that got no answer goes again, and its result is shown; any other spoilt reply leads away with a message.
 Ending battleEndSpoilt(const char* name, Mishap mishap) {
+    const bool goesAgain = mishap == Mishap::Lost;
     return {name,
-            [mishap](Endings& arena) {
+            [mishap, goesAgain](Endings& arena) {
                 arena.start();
                 arena.ann.line().spoil("/MatingEnd", mishap);
                 arena.ann.hit(kShorterSong.notes);
@@ -86,9 +88,12 @@ Ending battleEndSpoilt(const char* name, Mishap mishap) {
                 arena.bob.hit(kLongerSong.notes);
                 arena.bob.awaitScene("ResultScene");
                 arena.awaitSettlement();
-                awaitMessage(arena.ann);
+                if (goesAgain)
+                    arena.ann.awaitScene("ResultScene");
+                else
+                    awaitMessage(arena.ann);
             },
-            dismissTheMessage};
+            goesAgain ? leaveTheResult : dismissTheMessage};
 }
 
 const Ending kEndings[] = {

@@ -111,6 +111,42 @@ TEST_F(ASocketCutTooLong, LosesTheBattleAndLeadsBackToTheSongs) {
     ann.line().mend();
     ann.awaitScene("MusicSelectScene");
     expectMatchingFailed(ann);
+    // The server counted the play as the battle began.
+    EXPECT_EQ(stored(ann, "playcount"), "1");
+    EXPECT_EQ(ann.text("DownNode/freeplay_numb"), "4") << "the trial plays left";
+}
+
+using AnOutageAtTheEnd = Arena;
+
+// A result that got no answer goes again until the server has it. One whose answer alone was lost is answered as the
+// first time, and the play is booked once.
+TEST_F(AnOutageAtTheEnd, KeepsThePlayersResultUntilTheServerHasIt) {
+    std::vector<std::string> formEarned;
+    for (const Mishap mishap : {Mishap::EverLost, Mishap::Unanswered}) {
+        const int formBefore = std::stoi(stored(ann, "form"));
+        for (const char* step : {"AllSongs/Button", "SelectMusicList/First Light", "launch_button"}) ann.press(step);
+        ann.await("match_anim");
+        ann.run(3);
+        ann.game().tell("tap match_anim");
+        ann.awaitPlayAlone();
+        ann.line().spoil("/GameEnd", mishap);
+        ann.hit(kShorterSong.notes);
+        ann.run(12);
+        EXPECT_TRUE(ann.line().hasStruck());
+        EXPECT_EQ(ann.game().tell("boxes"), "[]");
+        if (mishap == Mishap::EverLost) {
+            EXPECT_EQ(ann.game().tell("scene"), "GameScene");
+        }
+        ann.line().mend();
+        ann.awaitScene("ResultScene");
+        formEarned.push_back(std::to_string(std::stoi(stored(ann, "form")) - formBefore));
+        ann.run(4);
+        if (ann.sees("FirstExc")) ann.dismiss("FirstExc");
+        ann.leaveResult();
+    }
+    EXPECT_EQ(sql("SELECT count(*) FROM plays"), "2");
+    EXPECT_EQ(formEarned.front(), formEarned.back()) << "the same play, rewarded the same";
+    EXPECT_EQ(ann.game().tell("boxes"), "[]");
 }
 
 }  // namespace

@@ -98,11 +98,21 @@ void Relay::mend() {
     m_mishap.reset();
 }
 
+std::chrono::steady_clock::time_point Relay::lastAsked(const std::string& pathEnd) {
+    const std::lock_guard lock(m_mutex);
+    for (auto asked = m_asked.rbegin(); asked != m_asked.rend(); ++asked) {
+        if (asked->first.ends_with(pathEnd)) return asked->second;
+    }
+    return {};
+}
+
 std::optional<Mishap> Relay::mishapFor(const std::string& request) {
     const std::lock_guard lock(m_mutex);
+    m_asked.emplace_back(http::pathOf(request), std::chrono::steady_clock::now());
     if (!m_mishap || !http::pathOf(request).ends_with(m_pathEnd)) return std::nullopt;
     m_struck = true;
-    return m_mishap == Mishap::EverExpired ? m_mishap : std::exchange(m_mishap, std::nullopt);
+    const bool again = m_mishap == Mishap::EverExpired || m_mishap == Mishap::EverLost;
+    return again ? m_mishap : std::exchange(m_mishap, std::nullopt);
 }
 
 void Relay::converse(int game, int server) {
@@ -119,7 +129,8 @@ void Relay::converse(int game, int server) {
             continue;
         }
         switch (*mishap) {
-            case Mishap::Lost: break;
+            case Mishap::Lost:
+            case Mishap::EverLost: break;
             case Mishap::Unanswered: answer(request); break;
             case Mishap::Error500: http::transmit(game, http::reply(500, "Internal Server Error")); break;
             case Mishap::Expired:

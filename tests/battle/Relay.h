@@ -1,10 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace orbit::test {
@@ -12,6 +14,7 @@ namespace orbit::test {
 /// What can befall a request on its way.
 enum class Mishap {
     Lost,         ///< the connection breaks before the server hears it
+    EverLost,     ///< the same, each time until mend()
     Unanswered,   ///< the server acts, and its reply is lost
     Error500,     ///< the server hears nothing of it
     Expired,      ///< the answer is 2101
@@ -30,6 +33,10 @@ public:
 
     /// HOST:PORT
     std::string address() const { return "127.0.0.1:" + std::to_string(m_port); }
+    /// Where the game reaches the relay: whatever comes and goes through it passes this port.
+    int port() const { return m_port; }
+    /// When the latest request whose path ends so arrived; the epoch when none has.
+    std::chrono::steady_clock::time_point lastAsked(const std::string& pathEnd);
 
     /// Breaks the socket, and every new one until mend().
     void cut();
@@ -61,6 +68,7 @@ private:
     std::string m_pathEnd;
     std::optional<Mishap> m_mishap;
     std::atomic<bool> m_struck = false;
+    std::vector<std::pair<std::string, std::chrono::steady_clock::time_point>> m_asked;
     std::vector<int> m_ends, m_socketEnds;
     std::vector<std::jthread> m_carriers;
     std::jthread m_porter;

@@ -14,8 +14,8 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"Lost", Mishap::Lost, false, "Server disconnected"},
-    {"Unanswered", Mishap::Unanswered, false, "Server disconnected"},
+    {"Lost", Mishap::Lost, true, nullptr},
+    {"Unanswered", Mishap::Unanswered, true, nullptr},
     {"Error500", Mishap::Error500, false, "Server disconnected"},
     {"Expired", Mishap::Expired, true, nullptr},
     {"EverExpired", Mishap::EverExpired, false, "Matching Failed"},

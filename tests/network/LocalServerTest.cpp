@@ -120,14 +120,18 @@ TEST_F(LocalServer, APlayIsScoredAlikeOnBothSidesAndRanked) {
     EXPECT_EQ(ask(&Net::sendChartGood, kEasy), "OnChartsGoodSuccess 1 1 0");
     EXPECT_EQ(ask(&Net::sendChartLose, kEasy), "OnChartsLoseSuccess 1 0 1");
     EXPECT_EQ(repository().GetChartInfo(kEasy).lose, 1);
-    EXPECT_EQ(ask(&Net::sendGameEnd, 4, 3, 2, 1, 9), "OnGameEndFaild");
     expectInStep();
 
+    std::string answer;
     for (int play = 0; play < 4; ++play) {
         ask(&Net::sendGamePlay, kEasy);
-        ask(&Net::sendGameEnd, 10, 0, 0, 0, 10);
+        answer = ask(&Net::sendGameEnd, 10, 0, 0, 0, 10);
         expectInStep();
     }
+    // As when its answer was lost: the same result again is answered as before, and booked once.
+    const std::string booked = sql("SELECT count(*), sum(score) FROM plays; SELECT form, playcount FROM players");
+    EXPECT_EQ(ask(&Net::sendGameEnd, 10, 0, 0, 0, 10), answer);
+    EXPECT_EQ(sql("SELECT count(*), sum(score) FROM plays; SELECT form, playcount FROM players"), booked);
 }
 
 TEST_F(LocalServer, PurchasesKeepBalancesAndAccessInStep) {

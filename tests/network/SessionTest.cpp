@@ -90,6 +90,23 @@ TEST_F(Session, AResultGoesAgainOnceAfterEachFreshSignIn) {
     EXPECT_EQ(received(), "/GameEnd/Device/Quick/GameEnd/Device/Quick");
 }
 
+// A play waits an outage out with its result, even when the sign-in that an expired session calls for meets it.
+TEST_F(Session, APlaySendsWhatGotNoAnswerAgainItsResultIncluded) {
+    repository().SetUUID("u");
+    m_spy.rideOutOutages(true);
+    answer("GameEnd", R"({"result": 2101})");
+    m_server.answer("/ORBITUNE/Device", {.body = "{", .missingBytes = 1});
+    EXPECT_EQ(ask(&Net::sendGameEnd, 4, 3, 2, 1, 9), "");
+
+    answer("Device", R"({"result": 2000, "key": "K"})");
+    answer("Quick", R"({"result": 2000, "nick": "Ann"})");
+    answer("GameEnd", R"({"result": 2000, "score": 7})");
+    run(3, 1);
+    EXPECT_THAT(m_spy.take(), testing::MatchesRegex("OnRsaKey K; OnQuickSuccess Ann.*; OnGameEndSuccess .* 7 .*"));
+    EXPECT_EQ(received(), "/GameEnd/Device/Device/Quick/GameEnd");
+    EXPECT_THAT(shownMessages(), testing::IsEmpty());
+}
+
 TEST_F(Session, PingsEveryTenSecondsOnceSignedIn) {
     answer("Quick", R"({"result": 2000})");
     answer("Ping", R"({"result": 2000, "time": "later"})");
@@ -113,6 +130,34 @@ TEST_F(Session, ALostServerStopsThePingsUntilTheNextSignIn) {
     ask(&Net::sendQuick, "u");
     run(21, 0.5f);
     EXPECT_EQ(received(), "/Quick/Ping");
+}
+
+// The server keeps a silent player's seat for 30 s, and the game is as patient with the server: a ping that gets no
+// answer changes nothing, until nothing sent over more than 30 s has been answered.
+TEST_F(Session, AnUnansweredPingIsNoLostServerUntilTheServerHasBeenSilentTooLong) {
+    answer("Quick", R"({"result": 2000})");
+    answer("Ping", R"({"result": 2000})");
+    ask(&Net::sendQuick, "u");
+    Director::get().replaceScene(make<Screen>("MusicSelectScene"));
+    run(1, 0);
+    const Ref<Screen> selection = &showing();
+    received();
+
+    routeTo(kDeadPort);
+    run(50, 0.5f);
+    routeTo(m_server.port());
+    run(30, 0.5f);
+    EXPECT_EQ(&showing(), selection.get());
+    EXPECT_THAT(shownMessages(), testing::IsEmpty());
+    EXPECT_EQ(received(), "/Ping") << "the pings go on";
+    EXPECT_EQ(selection->take(), "OnPingSuccess");
+
+    routeTo(kDeadPort);
+    run(60, 0.5f);
+    EXPECT_THAT(shownMessages(), testing::IsEmpty()) << "lost already after 30 s";
+    run(30, 0.5f);
+    EXPECT_EQ(showing().name(), "StartScene");
+    EXPECT_THAT(shownMessages(), ElementsAre(Message{"Server disconnected", "Server Error"}));
 }
 
 TEST_F(Session, AServerErrorLeadsBackToTheTitleWhichThenStays) {

@@ -34,6 +34,10 @@ public:
     void holdBattle(bool holds) { m_holdsBattle = holds; }
     bool holdsBattle() const override { return m_holdsBattle; }
 
+    /// As the play does.
+    void rideOutOutages(bool rides) { m_ridesOutOutages = rides; }
+    bool ridesOutOutages() const override { return m_ridesOutOutages; }
+
 private:
     void OnRsaKey(std::string pem) override { note(__func__, pem); }
     void OnLoginSuccess(std::string nick, int first_rp, int rp, int up_play, int up_win, int zd, int form,
@@ -210,6 +214,7 @@ private:
     std::string m_heard;
     std::vector<std::any> m_arguments;
     bool m_holdsBattle = true;
+    bool m_ridesOutOutages = false;
 };
 
 }  // namespace orbit::test

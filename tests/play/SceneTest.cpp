@@ -128,12 +128,8 @@ TEST_F(PlayScene, QuittingCountsThePlayAndFreesTheSong) {
 
 TEST_F(PlayScene, ARefusedResultLeadsBackWithAMessage) {
     start({tap(0, 1)});
-    // The server takes one result for a play.
-    CNetworkDelegate nobody;
-    CNetworkManager::getInstance()->SetDelegate(&nobody);
-    CNetworkManager::getInstance()->sendGameEnd(0, 0, 0, repository().GetUserInfo().noteNum, 0);
-    game.run(1);
-    CNetworkManager::getInstance()->SetDelegate(&scene());
+    // The server knows of no play in progress, so it takes no result.
+    game.sql("UPDATE players SET playing = NULL");
     EXPECT_TRUE(game.awaitScene("MusicSelectScene", 300));
     EXPECT_THAT(shownMessages(), ElementsAre(Message{"The result could not be saved.", "Error"}));
 }

@@ -18,7 +18,8 @@ TEST_F(Plays, TheScoreComesFromCountsChartAndCardAndCountsOnce) {
     EXPECT_THAT(ann.ask("GameEnd", counts), Has(R"({
         "perfect": 5, "miss": 1, "score": 41250, "maxscore": 55000, "rate": 75, "rank": 1, "playcount": 1,
         "addform": 75, "addoperation": 10, "first_exp": 0, "avatar": null})"));
-    EXPECT_EQ(ann.resultOf("GameEnd", counts), kFailed);
+    // The same result again, as from a game whose answer was lost: answered as before, and booked once.
+    EXPECT_THAT(ann.ask("GameEnd", counts), Has(R"({"score": 41250, "addform": 75, "again": true})"));
     EXPECT_THAT(ann.signInAgain(), Has(R"({"form": 5075, "score": 41250, "playcount": 1, "playtime": 60,
         "completion": 1, "fullcombocount": 0, "avatar_inven": [{"invenExp": 120}]})"));
 }

@@ -71,6 +71,8 @@ protected:
         relay.spoil(step.pathEnd, fault);
         const bool done = errand.attempt(game);
         game.run(1);
+        // A play waits out a server that answers nothing, for as long as the server itself waits for a silent player.
+        if (!done && game.scene() == "GameScene") game.run(45);
         ASSERT_TRUE(relay.hasStruck());
         EXPECT_TRUE(done || game.isTold()) << "left in the dark in " << game.scene();
         EXPECT_TRUE(done || fault != Fault::Slow) << "a late answer is as good as any";
