@@ -11,6 +11,7 @@
 #include "server/Game.h"
 #include "server/commands/Commands.h"
 #include "server/providers/Providers.h"
+#include "server/support/Log.h"
 #include "server/web/Downloads.h"
 #include "server/web/WebServer.h"
 
@@ -96,6 +97,28 @@ private:
     std::unique_ptr<Game> m_game;
 };
 
+/// Tells whether a cookie names a session without waiting for the game: it reads the file on a connection of its own,
+/// and so knows all that the game has written and keeps nothing.
+class SessionBook {
+public:
+    explicit SessionBook(const Options& options) : m_db(options.dataFolder / kDatabaseFile) {}
+
+    bool names(const std::string& cookie) {
+        const std::lock_guard lock(m_mutex);
+        try {
+            return !sessionOwner(m_db, cookie).isNull();
+        } catch (const std::exception& fault) {
+            // Its request waits among the strangers', and is still answered.
+            logFault(fault);
+            return false;
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    Database m_db;
+};
+
 Handler behind(std::shared_ptr<Gate> gate, Response (*answer)(Game&, const Request&)) {
     return [gate = std::move(gate), answer](const Request& request) {
         Response response = Response::failure(Status::Unavailable);
@@ -146,11 +169,14 @@ void watchBattles(std::stop_token stop, Gate& gate) {
 struct Server::Parts {
     explicit Parts(const Options& options)
         : gate(std::make_shared<Gate>(options)),
+          sessions(std::make_shared<SessionBook>(options)),
           web(options.bindAddress, options.port, routes(gate, options), battleSocket(gate),
-              {.callerCookie = kSessionCookie}),
+              {.callerCookie = kSessionCookie,
+               .namesCaller = [sessions = sessions](const std::string& cookie) { return sessions->names(cookie); }}),
           watchman(watchBattles, std::ref(*gate)) {}
 
     std::shared_ptr<Gate> gate;
+    std::shared_ptr<SessionBook> sessions;
     WebServer web;
     std::jthread watchman;
 };

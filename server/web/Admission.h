@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -9,37 +11,60 @@
 
 namespace server {
 
-/// Counts the requests that are let in, each caller's and all together, from when they are read whole until they are
-/// answered.
+/// Lets requests in to the handlers, from when they are read whole until they are answered. Each caller's requests
+/// wait in a line of their own and the lines take turns, so that a request waits for at most one of each other busy
+/// caller. The requests of no caller wait in lines by address, which together take one turn among the callers': a
+/// crowd of strangers costs a caller one request a round, however many addresses it comes from.
 class Door {
 public:
-    explicit Door(Admission admission) : m_admission(std::move(admission)) {}
-
-    /// Holds one admission while it lives.
-    class Pass {
+    /// A request that has been let in.
+    class Guest {
     public:
-        Pass(Door& door, std::string caller) : m_door(door), m_caller(std::move(caller)) {}
-        Pass(const Pass&) = delete;
-        Pass& operator=(const Pass&) = delete;
-        ~Pass() { m_door.release(m_caller); }
+        /// On a handler thread, in its turn.
+        virtual void enter() = 0;
+        /// It is answered 503 instead: its line was the longest when too many waited.
+        virtual void turnAway() = 0;
 
-    private:
-        Door& m_door;
-        const std::string m_caller;
+    protected:
+        ~Guest() = default;
     };
+
+    explicit Door(Admission admission) : m_admission(std::move(admission)) {}
 
     const std::string& callerCookie() const { return m_admission.callerCookie; }
 
-    /// Null when the caller, or everybody together, has as many requests in as may be. An empty caller is nobody's.
-    std::unique_ptr<Pass> admit(std::string caller);
+    /// False when the guest is turned away at once. Each guest that is let in asks for one call of `serveNext`.
+    bool admit(std::shared_ptr<Guest> guest, const std::string& cookie, const std::string& address);
+    /// On a handler thread: lets in the guest whose turn it is, if any is still waiting.
+    void serveNext();
 
 private:
-    void release(const std::string& caller);
+    struct Line {
+        /// With the count of arrivals at which each came.
+        std::deque<std::pair<std::uint64_t, std::shared_ptr<Guest>>> waiting;
+        /// Waiting or being served.
+        int in = 0;
+    };
+
+    /// Lines that share one bound.
+    struct Lines {
+        int most = 0;
+        int waiting = 0;
+        std::unordered_map<std::string, Line> lines;
+        /// The lines with someone waiting, in the order of their turns.
+        std::deque<std::string> turns;
+    };
+
+    /// Takes the greediest line's newest guest out, which may be the one that has just come.
+    std::shared_ptr<Guest> turnAwayGreediest(Lines& lines);
+    void leave(Lines& lines, const std::string& key);
+    void lineEmptied(Lines& lines, const std::string& key);
 
     const Admission m_admission;
     std::mutex m_mutex;
-    int m_admitted = 0;
-    std::unordered_map<std::string, int> m_callers;
+    std::uint64_t m_arrivals = 0;
+    Lines m_callers{.most = m_admission.most};
+    Lines m_strangers{.most = m_admission.mostOfNoCaller};
 };
 
 }  // namespace server

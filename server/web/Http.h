@@ -75,12 +75,20 @@ struct Route {
     std::size_t largestBody = kLargestBody;
 };
 
-/// How much work is let in at a time: requests read whole and not yet answered. Those beyond are answered 503 at once.
+/// How much work is let in at a time: requests read whole and not yet answered. Each caller's wait in a line of their
+/// own, and the lines take turns; those beyond the bounds are answered 503 at once.
 struct Admission {
-    /// The cookie that tells one caller from another; a request without it counts only among all.
+    /// The cookie that tells one caller from another.
     std::string callerCookie{};
+    /// Whether a cookie's text names a caller; asked on the network's threads, so it must not wait for long. When not
+    /// given, any cookie does. Requests that name no caller wait in lines by address, which take one turn together.
+    std::function<bool(const std::string&)> namesCaller{};
+    /// Requests of one caller, waiting or being answered.
     int mostPerCaller = 8;
+    /// Requests of callers that wait all together, and of no caller. When more would wait, the line with most waiting
+    /// loses its newest: a newcomer within its share is let in, and the greediest pays.
     int most = 256;
+    int mostOfNoCaller = 64;
 };
 
 /// An open WebSocket. Whoever keeps it beyond a call of its route keeps a `std::weak_ptr`, since it may end at any

@@ -51,13 +51,14 @@ struct WebServer::Site {
 
     std::vector<Route> routes;
     SocketRoute socketRoute;
-    Door door;
     std::atomic<int> openSockets = 0;
     // What waits in the network's queue or the handlers' may hold the counts above, and is destroyed with it.
     boost::asio::io_context network{kNetworkThreads};
     boost::asio::executor_work_guard<boost::asio::io_context::executor_type> busy =
         boost::asio::make_work_guard(network);
     UploadPlaces uploads{network};
+    /// Its lines hold connections, and so go before the network.
+    Door door;
     boost::asio::ip::tcp::acceptor acceptor{network};
     boost::asio::steady_timer acceptRetry{network};
     boost::asio::thread_pool handlers{kHandlerThreads};
