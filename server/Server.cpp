@@ -141,26 +141,47 @@ std::vector<Route> routes(const std::shared_ptr<Gate>& gate, const Options& opti
     return all;
 }
 
+/// Tells the lobby what the sockets have brought.
+class LobbyEars final : public SocketListener {
+public:
+    explicit LobbyEars(Lobby& lobby) : m_lobby(lobby) {}
+
+    void opened(const std::shared_ptr<Socket>& socket) override { m_lobby.greet(socket); }
+    void received(const std::shared_ptr<Socket>& socket, std::string_view text, Clock::time_point arrived) override {
+        m_lobby.receive(socket, text, arrived);
+    }
+    void closed(const std::shared_ptr<Socket>& socket) override { m_lobby.disconnect(*socket); }
+
+private:
+    Lobby& m_lobby;
+};
+
+/// A battles' turn hears all that the sockets have brought, so that a message waits for one request at most however
+/// many come.
 SocketRoute battleSocket(const std::shared_ptr<Gate>& gate) {
-    using Opened = const std::shared_ptr<Socket>&;
     return {
         .path = std::string("/") + kBattleProject + "/Server",
-        .onOpen = [gate](Opened socket) { gate->visit(Lane::Battles, [&](Game& game) { game.lobby.greet(socket); }); },
-        .onMessage =
-            [gate](Opened socket, std::string_view text, Clock::time_point arrived) {
-                gate->visit(Lane::Battles, [&](Game& game) { game.lobby.receive(socket, text, arrived); });
+        .hear =
+            [gate](const Hearing& hearing) {
+                gate->visit(Lane::Battles, [&](Game& game) {
+                    LobbyEars ears(game.lobby);
+                    hearing(ears);
+                });
             },
-        .onClose =
-            [gate](Opened socket) { gate->visit(Lane::Battles, [&](Game& game) { game.lobby.disconnect(*socket); }); },
     };
 }
 
-void watchBattles(std::stop_token stop, Gate& gate) {
+/// Each watch first hears what has come, so that nobody seems silent whose message waits to be heard.
+void watchBattles(std::stop_token stop, Gate& gate, WebServer& web) {
     std::mutex mutex;
     std::condition_variable_any stopped;
     std::unique_lock lock(mutex);
     while (!stopped.wait_for(lock, stop, kWatchInterval, [&] { return stop.stop_requested(); })) {
-        gate.visit(Lane::Battles, [](Game& game) { game.lobby.watch(); });
+        gate.visit(Lane::Battles, [&](Game& game) {
+            LobbyEars ears(game.lobby);
+            web.hearSockets(ears);
+            game.lobby.watch();
+        });
     }
 }
 
@@ -173,7 +194,7 @@ struct Server::Parts {
           web(options.bindAddress, options.port, routes(gate, options), battleSocket(gate),
               {.callerCookie = kSessionCookie,
                .namesCaller = [sessions = sessions](const std::string& cookie) { return sessions->names(cookie); }}),
-          watchman(watchBattles, std::ref(*gate)) {}
+          watchman(watchBattles, std::ref(*gate), std::ref(web)) {}
 
     std::shared_ptr<Gate> gate;
     std::shared_ptr<SessionBook> sessions;

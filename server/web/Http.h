@@ -108,12 +108,27 @@ protected:
     ~Socket() = default;
 };
 
+/// Hears what the sockets bring: one call at a time, and those of one socket in the order in which it came.
+class SocketListener {
+public:
+    virtual void opened(const std::shared_ptr<Socket>& socket) = 0;
+    /// `arrived` is when the message had come whole, however long it waited to be heard.
+    virtual void received(const std::shared_ptr<Socket>& socket, std::string_view text, Clock::time_point arrived) = 0;
+    /// After all that the socket has brought.
+    virtual void closed(const std::shared_ptr<Socket>& socket) = 0;
+
+protected:
+    ~SocketListener() = default;
+};
+
+/// Tells the listener, there and then, all that the sockets have brought that nobody has heard yet.
+using Hearing = std::function<void(SocketListener&)>;
+
 struct SocketRoute {
     std::string path;
-    std::function<void(const std::shared_ptr<Socket>&)> onOpen;
-    /// With the moment at which the message had come whole, however long it waited to be heard.
-    std::function<void(const std::shared_ptr<Socket>&, std::string_view, Clock::time_point)> onMessage;
-    std::function<void(const std::shared_ptr<Socket>&)> onClose;
+    /// Called on a socket thread once the sockets have brought something: it runs the hearing, or has it run, in a
+    /// turn of its own. A throw of the listener's ends that socket alone.
+    std::function<void(const Hearing&)> hear;
 };
 
 }  // namespace server

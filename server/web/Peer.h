@@ -14,13 +14,13 @@
 #include <mutex>
 #include <string>
 
-#include "server/web/WebServer.h"
+#include "server/web/Site.h"
 
 namespace server {
 
 /// An open WebSocket. Frames go out one at a time from a queue of their own, so that a peer that reads slowly holds
-/// up nobody but itself; one that falls far behind is hung up on. Its handlers run one at a time and in order, on one
-/// socket thread at a time, while the reading goes on a little ahead of them.
+/// up nobody but itself; one that falls far behind is hung up on. What it brings goes to the news of all the sockets,
+/// which are heard together and in order, while its reading goes on a little ahead of them.
 class Peer final : public Socket, public std::enable_shared_from_this<Peer> {
 public:
     /// What the system may hold for a peer that does not read; left to itself, it lets that grow to megabytes.
@@ -38,6 +38,9 @@ public:
 
     void start(boost::beast::http::request<boost::beast::http::string_body> request);
 
+    /// Takes all the news there is and tells it to the listener.
+    static void hearAll(WebServer::Site& site, SocketListener& listener);
+
     void send(std::string_view text) override { enqueue(std::string(text), false); }
     void close() override;
     void setWritePatience(std::chrono::milliseconds patience) override;
@@ -48,18 +51,13 @@ private:
         bool closing = false;
     };
 
-    struct Message {
-        std::string text;
-        Clock::time_point arrived;
-    };
-
     void opened();
     void read();
     void hear();
     void ended();
-    /// On a socket thread, never on two at once: hears one message, and says goodbye once the socket has ended and
-    /// all is heard. The next message is another job, so that a busy socket waits its turn with everyone else's.
-    void handle();
+    /// Adds to the news, and has it heard unless a hearing is already on its way.
+    void bring(SocketNews::Item item);
+    void tell(SocketListener& listener, const SocketNews::Item& item);
     /// For a socket whose route has thrown: it hears no more, and ends.
     void fail();
     void enqueue(std::string text, bool closing);
@@ -76,13 +74,11 @@ private:
     boost::asio::steady_timer m_closingPatience;
     /// Whether messages still go to the route.
     std::atomic<bool> m_hearing = true;
-    /// Guards what the network's strand and the handlers share.
+    /// Guards what the network's strand and the hearing share.
     std::mutex m_mutex;
-    std::deque<Message> m_inbox;
-    /// Whether a handler thread has the socket, and whether the reading waits for it.
-    bool m_handling = false;
+    /// Its messages in the news, and whether the reading waits for them to be heard.
+    std::size_t m_unheard = 0;
     bool m_paused = false;
-    bool m_ended = false;
     bool m_opened = false;
     bool m_closing = false;
     std::deque<Frame> m_outbox;

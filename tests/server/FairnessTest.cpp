@@ -40,12 +40,15 @@ struct Contestant : Client {
         refused = refused || socket->nextFlag() != 5001;
     }
 
-    /// Until the time is up, or the seat is refused.
-    void play(Clock::time_point end) {
-        for (auto beat = Clock::now(); Clock::now() < end && !refused; beat += 500ms) {
+    /// Until the time is up, or the seat is refused: counts every beat, and a keep-alive every `keepAlive` beats.
+    void play(Clock::time_point end, std::chrono::milliseconds beat = 500ms, int keepAlive = 1) {
+        for (auto next = Clock::now(); Clock::now() < end && !refused; next += beat) {
             socket->send(503, counts(3, 0));
-            socket->send(200);
-            hear(beat + 500ms);
+            if (++beats % keepAlive == 0) {
+                socket->send(200);
+                keptAlive.push_back(Clock::now());
+            }
+            hear(next + beat);
         }
     }
 
@@ -71,6 +74,10 @@ struct Contestant : Client {
             }
             flags.push_back(message["flag"].asInt());
             refused = refused || flags.back() == 5002;
+            if (flags.back() == 8000 && !keptAlive.empty()) {
+                slowestKeepAlive = std::max(slowestKeepAlive, Clock::now() - keptAlive.front());
+                keptAlive.pop_front();
+            }
         }
     }
 
@@ -82,6 +89,10 @@ struct Contestant : Client {
     bool refused = false;
     int reconnections = 0;
     Json::Value result;
+    int beats = 0;
+    /// When each keep-alive that the play sent and that is not answered yet went out.
+    std::deque<Clock::time_point> keptAlive;
+    Clock::duration slowestKeepAlive{};
 };
 
 /// Connections from an address of their own, each sending its request again as soon as it has an answer, until it is
@@ -375,6 +386,32 @@ TEST_F(Fairness, ACrowdCostsTheHonestNothing) {
         EXPECT_THAT(bob.result, Has(R"({"result": 2000, "win": false})")) << name;
         EXPECT_GT(crowd.answered(), 300) << name;
     }
+}
+
+/// Every socket place holds a player who sends his counts ten times a second, beside a session that keeps the game
+/// busy: what waits is heard all together in the battles' next turn, and nobody seems silent while his messages wait.
+TEST_F(Fairness, EveryBattleIsHeardBesideABusySession) {
+    lengthenChart(4000);
+    options.patience.silence = 2s;
+    restart();
+    std::deque<Contestant> players(32);
+    for (std::size_t one = 0; one < players.size(); one += 2) {
+        signIn(players[one], "Ann" + std::to_string(one));
+        signIn(players[one + 1], "Bob" + std::to_string(one));
+        start(players[one], players[one + 1]);
+    }
+    const Client busy = guest("Busy");
+    const Crowd crowd(running->port(), std::vector(8, post("Charts", R"(msg={"chartidx": 1})", busy.cookie)));
+    {
+        std::vector<std::jthread> threads;
+        const auto end = Clock::now() + 6s;
+        for (Contestant& player : players) threads.emplace_back([&] { player.play(end, 100ms, 5); });
+    }
+    for (const Contestant& player : players) {
+        EXPECT_FALSE(player.refused) << player.flags.size() << " messages heard";
+        EXPECT_LT(player.slowestKeepAlive, 1s);
+    }
+    EXPECT_GT(crowd.answered(), 8);
 }
 
 }  // namespace
