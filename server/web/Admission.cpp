@@ -51,13 +51,7 @@ void Door::serveNext() {
         --lines->waiting;
         if (lines == &m_strangers && m_strangers.waiting > 0) m_callers.turns.push_back(kStrangersTurn);
     }
-    struct Leaving {
-        ~Leaving() { door.leave(lines, key); }
-        Door& door;
-        Lines& lines;
-        const std::string& key;
-    } leaving{*this, *lines, key};
-    guest->enter();
+    guest->enter(std::make_unique<Pass>(*this, *lines, std::move(key)));
 }
 
 std::shared_ptr<Door::Guest> Door::turnAwayGreediest(Lines& lines) {

@@ -17,11 +17,14 @@ namespace server {
 /// crowd of strangers costs a caller one request a round, however many addresses it comes from.
 class Door {
 public:
+    class Pass;
+
     /// A request that has been let in.
     class Guest {
     public:
-        /// On a handler thread, in its turn.
-        virtual void enter() = 0;
+        /// On a handler thread, in its turn. Its place in its caller's line is held until the pass is let go, which
+        /// is to be before the answer goes out: the caller may send its next request as soon as it has the answer.
+        virtual void enter(std::unique_ptr<Pass> pass) = 0;
         /// It is answered 503 instead: its line was the longest when too many waited.
         virtual void turnAway() = 0;
 
@@ -37,6 +40,23 @@ public:
     bool admit(std::shared_ptr<Guest> guest, const std::string& cookie, const std::string& address);
     /// On a handler thread: lets in the guest whose turn it is, if any is still waiting.
     void serveNext();
+
+private:
+    struct Lines;
+
+public:
+    class Pass {
+    public:
+        Pass(Door& door, Lines& lines, std::string key) : m_door(door), m_lines(lines), m_key(std::move(key)) {}
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+        ~Pass() { m_door.leave(m_lines, m_key); }
+
+    private:
+        Door& m_door;
+        Lines& m_lines;
+        const std::string m_key;
+    };
 
 private:
     struct Line {

@@ -209,13 +209,14 @@ private:
         asio::post(m_site.handlers, [&site = m_site] { site.door.serveNext(); });
     }
 
-    void enter() override {
+    void enter(std::unique_ptr<Door::Pass> pass) override {
         // Whoever has given up waiting costs nobody else a turn.
         if (hasHungUp()) return asio::post(m_network, [self = shared_from_this()] { self->m_stream.close(); });
         Response response = Response::failure(Status::Fault);
         survived([&] { response = m_route->handler(m_request); });
         m_request = {};
         m_largeBody.reset();
+        pass.reset();
         asio::post(m_network, [self = shared_from_this(), response = std::move(response)]() mutable {
             self->answer(std::move(response));
         });

@@ -106,6 +106,7 @@ public:
         : m_thread([this, port, requests = std::move(requests)](std::stop_token stop) { run(stop, port, requests); }) {}
 
     int answered() const { return m_answered; }
+    int refused() const { return m_refused; }
 
 private:
     void run(std::stop_token stop, int port, const std::vector<std::string>& requests) {
@@ -123,13 +124,20 @@ private:
         };
         for (std::size_t one = 0; one < requests.size(); ++one) open(one);
         std::array<char, 65536> skipped{};
+        std::vector<bool> heard(requests.size());
         for (const auto end = Clock::now() + 30s; !stop.stop_requested() && Clock::now() < end;) {
             poll(connections.data(), connections.size(), 50);
             for (std::size_t one = 0; one < connections.size(); ++one) {
                 if (connections[one].revents == 0) continue;
-                if (recv(connections[one].fd, skipped.data(), skipped.size(), MSG_DONTWAIT) > 0) continue;
+                const auto read = recv(connections[one].fd, skipped.data(), skipped.size(), MSG_DONTWAIT);
+                if (read > 0) {
+                    if (!heard[one] && std::string_view(skipped.data(), read).starts_with("HTTP/1.1 503")) ++m_refused;
+                    heard[one] = true;
+                    continue;
+                }
                 close(connections[one].fd);
                 ++m_answered;
+                heard[one] = false;
                 open(one);
             }
         }
@@ -137,6 +145,7 @@ private:
     }
 
     std::atomic<int> m_answered = 0;
+    std::atomic<int> m_refused = 0;
     std::jthread m_thread;
 };
 
@@ -412,6 +421,8 @@ TEST_F(Fairness, EveryBattleIsHeardBesideABusySession) {
         EXPECT_LT(player.slowestKeepAlive, 1s);
     }
     EXPECT_GT(crowd.answered(), 8);
+    // Its next request comes as soon as it has an answer, and it still has no more than it may.
+    EXPECT_EQ(crowd.refused(), 0);
 }
 
 }  // namespace
