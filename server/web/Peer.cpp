@@ -5,6 +5,8 @@
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <unordered_map>
+
 #include "server/web/Site.h"
 
 namespace server {
@@ -109,8 +111,11 @@ void Peer::bring(SocketNews::Item item) {
         news.items.push_back(std::move(item));
         due = !std::exchange(news.hearingDue, true);
     }
-    if (!due) return;
-    asio::post(m_site.sockets, [&site = m_site] {
+    if (due) askForHearing(m_site);
+}
+
+void Peer::askForHearing(WebServer::Site& site) {
+    asio::post(site.sockets, [&site] {
         survived([&] { site.socketRoute.hear([&site](SocketListener& listener) { hearAll(site, listener); }); });
     });
 }
@@ -124,7 +129,25 @@ void Peer::hearAll(WebServer::Site& site, SocketListener& listener) {
         items.swap(news.items);
         news.hearingDue = false;
     }
-    for (const SocketNews::Item& item : items) item.peer->tell(listener, item);
+    // What a socket has brought beyond its share waits for the next hearing, in its order.
+    std::unordered_map<const Peer*, std::size_t> heard;
+    std::vector<SocketNews::Item> later;
+    for (SocketNews::Item& item : items) {
+        if (++heard[item.peer.get()] > kMostHeardAtOnce) {
+            later.push_back(std::move(item));
+        } else {
+            item.peer->tell(listener, item);
+        }
+    }
+    if (later.empty()) return;
+    bool due = false;
+    {
+        const std::lock_guard lock(news.mutex);
+        news.items.insert(news.items.begin(), std::make_move_iterator(later.begin()),
+                          std::make_move_iterator(later.end()));
+        due = !std::exchange(news.hearingDue, true);
+    }
+    if (due) askForHearing(site);
 }
 
 void Peer::tell(SocketListener& listener, const SocketNews::Item& item) {

@@ -29,6 +29,9 @@ public:
     static constexpr std::size_t kMostWaiting = 256;
     /// Messages read ahead of the handlers; the reading waits while this many are unheard.
     static constexpr std::size_t kMostUnheard = 64;
+    /// Messages of one socket that a hearing hears: more than a player sends between two, so that a socket that
+    /// sends far more makes no hearing long.
+    static constexpr std::size_t kMostHeardAtOnce = 8;
 
     /// Holds one of the places for sockets, which it has taken, until it is gone.
     Peer(WebServer::Site& site, boost::beast::tcp_stream stream);
@@ -38,7 +41,8 @@ public:
 
     void start(boost::beast::http::request<boost::beast::http::string_body> request);
 
-    /// Takes all the news there is and tells it to the listener.
+    /// Takes all the news there is, but what a socket brought beyond `kMostHeardAtOnce`, and tells it to the
+    /// listener.
     static void hearAll(WebServer::Site& site, SocketListener& listener);
 
     void send(std::string_view text) override { enqueue(std::string(text), false); }
@@ -57,6 +61,7 @@ private:
     void ended();
     /// Adds to the news, and has it heard unless a hearing is already on its way.
     void bring(SocketNews::Item item);
+    static void askForHearing(WebServer::Site& site);
     void tell(SocketListener& listener, const SocketNews::Item& item);
     /// For a socket whose route has thrown: it hears no more, and ends.
     void fail();
