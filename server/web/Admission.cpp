@@ -15,16 +15,19 @@ bool Door::admit(std::shared_ptr<Guest> guest, const std::string& cookie, const 
     Lines& lines = isCaller ? m_callers : m_strangers;
     const std::string& key = isCaller ? cookie : address;
     std::shared_ptr<Guest> refused;
+    bool woke = false;
     {
         const std::lock_guard lock(m_mutex);
         Line& line = lines.lines[key];
         if (isCaller && line.in >= m_admission.mostPerCaller) return false;
         line.waiting.emplace_back(++m_arrivals, guest);
         ++line.in;
-        if (line.waiting.size() == 1) lines.turns.push_back(key);
-        if (++lines.waiting == 1 && !isCaller) m_callers.turns.push_back(kStrangersTurn);
+        ++lines.waiting;
+        if (line.waiting.size() == 1 && !line.serving) woke = await(lines, key);
         if (lines.waiting > lines.most) refused = turnAwayGreediest(lines);
     }
+    // A turn that has been taken away again finds nobody, and costs nothing.
+    if (woke) m_wake();
     if (refused == guest) return false;
     if (refused) refused->turnAway();
     return true;
@@ -43,15 +46,23 @@ void Door::serveNext() {
             lines = &m_strangers;
             key = std::move(m_strangers.turns.front());
             m_strangers.turns.pop_front();
+            m_servingStranger = true;
         }
         Line& line = lines->lines.at(key);
         guest = std::move(line.waiting.front().second);
         line.waiting.pop_front();
-        if (!line.waiting.empty()) lines->turns.push_back(key);
+        line.serving = true;
         --lines->waiting;
-        if (lines == &m_strangers && m_strangers.waiting > 0) m_callers.turns.push_back(kStrangersTurn);
     }
     guest->enter(std::make_unique<Pass>(*this, *lines, std::move(key)));
+}
+
+bool Door::await(Lines& lines, const std::string& key) {
+    lines.turns.push_back(key);
+    if (&lines == &m_callers) return true;
+    if (m_servingStranger || lines.turns.size() > 1) return false;
+    m_callers.turns.push_back(kStrangersTurn);
+    return true;
 }
 
 std::shared_ptr<Door::Guest> Door::turnAwayGreediest(Lines& lines) {
@@ -65,20 +76,31 @@ std::shared_ptr<Door::Guest> Door::turnAwayGreediest(Lines& lines) {
     line.waiting.pop_back();
     --line.in;
     --lines.waiting;
-    if (line.waiting.empty()) lineEmptied(lines, greediest->first);
+    if (line.waiting.empty()) {
+        std::erase(lines.turns, greediest->first);
+        if (&lines == &m_strangers && lines.turns.empty()) std::erase(m_callers.turns, kStrangersTurn);
+    }
     if (line.in == 0) lines.lines.erase(greediest);
     return refused;
 }
 
 void Door::leave(Lines& lines, const std::string& key) {
-    const std::lock_guard lock(m_mutex);
-    const auto line = lines.lines.find(key);
-    if (--line->second.in == 0) lines.lines.erase(line);
-}
-
-void Door::lineEmptied(Lines& lines, const std::string& key) {
-    std::erase(lines.turns, key);
-    if (&lines == &m_strangers && lines.waiting == 0) std::erase(m_callers.turns, kStrangersTurn);
+    bool woke = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = lines.lines.find(key);
+        Line& line = found->second;
+        --line.in;
+        line.serving = false;
+        if (&lines == &m_strangers) m_servingStranger = false;
+        if (!line.waiting.empty()) woke = await(lines, key);
+        if (&lines == &m_strangers && !woke && !lines.turns.empty()) {
+            m_callers.turns.push_back(kStrangersTurn);
+            woke = true;
+        }
+        if (line.in == 0) lines.lines.erase(found);
+    }
+    if (woke) m_wake();
 }
 
 }  // namespace server

@@ -203,10 +203,7 @@ private:
         const std::string cookie = callerCookie.empty() ? "" : m_request.cookie(callerCookie.c_str());
         const std::string address = m_stream.socket().remote_endpoint(ignored).address().to_string();
         // From here on the request is the handler's, on another thread.
-        if (!m_site.door.admit(shared_from_this(), cookie, address)) {
-            return answer(Response::failure(Status::Unavailable));
-        }
-        asio::post(m_site.handlers, [&site = m_site] { site.door.serveNext(); });
+        if (!m_site.door.admit(shared_from_this(), cookie, address)) answer(Response::failure(Status::Unavailable));
     }
 
     void enter(std::unique_ptr<Door::Pass> pass) override {

@@ -3,6 +3,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 
@@ -72,7 +73,9 @@ struct WebServer::Site {
     static constexpr int kMostSockets = 32;
 
     Site(std::vector<Route> routes, SocketRoute socketRoute, Admission admission)
-        : routes(std::move(routes)), socketRoute(std::move(socketRoute)), door(std::move(admission)) {}
+        : routes(std::move(routes)),
+          socketRoute(std::move(socketRoute)),
+          door(std::move(admission), [this] { boost::asio::post(handlers, [this] { door.serveNext(); }); }) {}
 
     std::vector<Route> routes;
     SocketRoute socketRoute;
