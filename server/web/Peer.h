@@ -27,7 +27,7 @@ public:
     static constexpr int kSystemBuffer = 64 * 1024;
     /// Frames that may wait for a peer beyond that; a real player's never come near.
     static constexpr std::size_t kMostWaiting = 256;
-    /// Messages read ahead of the handlers; the reading waits while this many are unheard.
+    /// Messages read ahead of the hearing; the reading waits while this many are unheard.
     static constexpr std::size_t kMostUnheard = 64;
     /// Messages of one socket that a hearing hears: more than a player sends between two, so that a socket that
     /// sends far more makes no hearing long.
@@ -72,7 +72,7 @@ private:
 
     WebServer::Site& m_site;
     boost::beast::websocket::stream<boost::beast::tcp_stream> m_socket;
-    /// The strand of the socket, for the handlers to post to.
+    /// The strand of the socket, for the hearing and the sending to post to.
     const boost::asio::any_io_executor m_network;
     boost::beast::http::request<boost::beast::http::string_body> m_request;
     boost::beast::flat_buffer m_incoming;
