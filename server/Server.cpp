@@ -97,6 +97,28 @@ private:
     std::unique_ptr<Game> m_game;
 };
 
+/// Tells whether a cookie names a session without waiting for the game: it reads the file on a connection of its own,
+/// and so knows all that the game has written and keeps nothing.
+class SessionBook {
+public:
+    explicit SessionBook(const Options& options) : m_db(options.dataFolder / kDatabaseFile) {}
+
+    bool names(const std::string& cookie) {
+        const std::lock_guard lock(m_mutex);
+        try {
+            return !sessionOwner(m_db, cookie).isNull();
+        } catch (const std::exception& fault) {
+            // Its request waits among the strangers', and is still answered.
+            logFault(fault);
+            return false;
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    Database m_db;
+};
+
 void traceTurn(const std::string& command, Clock::duration held) {
     logTrace("%s held the game for %.3f ms", command.c_str(), std::chrono::duration<double, std::milli>(held).count());
 }
@@ -150,26 +172,47 @@ std::vector<Route> routes(const std::shared_ptr<Gate>& gate, const Options& opti
     return all;
 }
 
+/// Tells the lobby what the sockets have brought.
+class LobbyEars final : public SocketListener {
+public:
+    explicit LobbyEars(Lobby& lobby) : m_lobby(lobby) {}
+
+    void opened(const std::shared_ptr<Socket>& socket) override { m_lobby.greet(socket); }
+    void received(const std::shared_ptr<Socket>& socket, std::string_view text, Clock::time_point arrived) override {
+        m_lobby.receive(socket, text, arrived);
+    }
+    void closed(const std::shared_ptr<Socket>& socket) override { m_lobby.disconnect(*socket); }
+
+private:
+    Lobby& m_lobby;
+};
+
+/// A battles' turn hears all that the sockets have brought, so that a message waits for one request at most however
+/// many come.
 SocketRoute battleSocket(const std::shared_ptr<Gate>& gate) {
-    using Opened = const std::shared_ptr<Socket>&;
     return {
         .path = std::string("/") + kBattleProject + "/Server",
-        .onOpen = [gate](Opened socket) { gate->visit(Lane::Battles, [&](Game& game) { game.lobby.greet(socket); }); },
-        .onMessage =
-            [gate](Opened socket, std::string_view text, Clock::time_point arrived) {
-                gate->visit(Lane::Battles, [&](Game& game) { game.lobby.receive(socket, text, arrived); });
+        .hear =
+            [gate](const Hearing& hearing) {
+                gate->visit(Lane::Battles, [&](Game& game) {
+                    LobbyEars ears(game.lobby);
+                    hearing(ears);
+                });
             },
-        .onClose =
-            [gate](Opened socket) { gate->visit(Lane::Battles, [&](Game& game) { game.lobby.disconnect(*socket); }); },
     };
 }
 
-void watchBattles(std::stop_token stop, Gate& gate) {
+/// Each watch first hears what has come, so that nobody seems silent whose message waits to be heard.
+void watchBattles(std::stop_token stop, Gate& gate, WebServer& web) {
     std::mutex mutex;
     std::condition_variable_any stopped;
     std::unique_lock lock(mutex);
     while (!stopped.wait_for(lock, stop, kWatchInterval, [&] { return stop.stop_requested(); })) {
-        gate.visit(Lane::Battles, [](Game& game) { game.lobby.watch(); });
+        gate.visit(Lane::Battles, [&](Game& game) {
+            LobbyEars ears(game.lobby);
+            web.hearSockets(ears);
+            game.lobby.watch();
+        });
     }
 }
 
@@ -178,11 +221,14 @@ void watchBattles(std::stop_token stop, Gate& gate) {
 struct Server::Parts {
     explicit Parts(const Options& options)
         : gate(std::make_shared<Gate>(options)),
+          sessions(std::make_shared<SessionBook>(options)),
           web(options.bindAddress, options.port, routes(gate, options), battleSocket(gate),
-              {.callerCookie = kSessionCookie}),
-          watchman(watchBattles, std::ref(*gate)) {}
+              {.callerCookie = kSessionCookie,
+               .namesCaller = [sessions = sessions](const std::string& cookie) { return sessions->names(cookie); }}),
+          watchman(watchBattles, std::ref(*gate), std::ref(web)) {}
 
     std::shared_ptr<Gate> gate;
+    std::shared_ptr<SessionBook> sessions;
     WebServer web;
     std::jthread watchman;
 };

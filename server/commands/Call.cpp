@@ -13,9 +13,12 @@ void refuseIfBlocked(const Player& player) {
 
 }  // namespace
 
+Json::Value sessionOwner(Database& db, const std::string& cookie) {
+    return db.value("SELECT player FROM sessions WHERE digest = ?", sha256(cookie));
+}
+
 Player Call::player() const {
-    const Json::Value id =
-        db.value("SELECT player FROM sessions WHERE digest = ?", sha256(request.cookie(kSessionCookie)));
+    const Json::Value id = sessionOwner(db, request.cookie(kSessionCookie));
     if (id.isNull()) throw Refusal{"not signed in", Refusal::NoSession};
     const Player found(game, id.asInt());
     refuseIfBlocked(found);

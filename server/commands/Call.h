@@ -10,6 +10,9 @@ namespace server {
 /// The cookie that carries a player's session.
 inline constexpr const char* kSessionCookie = "session";
 
+/// The id of the player whose session the cookie's text is; null when it is nobody's.
+Json::Value sessionOwner(Database& db, const std::string& cookie);
+
 /// One command being answered.
 class Call {
 public:

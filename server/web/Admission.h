@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -9,37 +12,89 @@
 
 namespace server {
 
-/// Counts the requests that are let in, each caller's and all together, from when they are read whole until they are
-/// answered.
+/// Lets requests in to the handlers, from when they are read whole until they are answered. Each caller's requests
+/// wait in a line of their own, one of them is served at a time, and the lines take turns: so a request waits for at
+/// most one of each other busy caller, wherever it waits. The requests of no caller wait in lines by address, which
+/// together take one turn among the callers', one request at a time: a crowd of strangers costs a caller one request
+/// a round, however many addresses it comes from.
 class Door {
 public:
-    explicit Door(Admission admission) : m_admission(std::move(admission)) {}
+    class Pass;
 
-    /// Holds one admission while it lives.
-    class Pass {
+    /// A request that has been let in.
+    class Guest {
     public:
-        Pass(Door& door, std::string caller) : m_door(door), m_caller(std::move(caller)) {}
-        Pass(const Pass&) = delete;
-        Pass& operator=(const Pass&) = delete;
-        ~Pass() { m_door.release(m_caller); }
+        /// On a handler thread, in its turn. Its line's turn is held until the pass is let go, which is to be before
+        /// the answer goes out: the caller may send its next request as soon as it has the answer.
+        virtual void enter(std::unique_ptr<Pass> pass) = 0;
+        /// It is answered 503 instead: its line was the longest when too many waited.
+        virtual void turnAway() = 0;
 
-    private:
-        Door& m_door;
-        const std::string m_caller;
+    protected:
+        ~Guest() = default;
     };
+
+    /// `wake` is called whenever a line's turn comes, and is to have `serveNext` called once for it on a handler
+    /// thread.
+    Door(Admission admission, std::function<void()> wake)
+        : m_admission(std::move(admission)), m_wake(std::move(wake)) {}
 
     const std::string& callerCookie() const { return m_admission.callerCookie; }
 
-    /// Null when the caller, or everybody together, has as many requests in as may be. An empty caller is nobody's.
-    std::unique_ptr<Pass> admit(std::string caller);
+    /// False when the guest is turned away at once.
+    bool admit(std::shared_ptr<Guest> guest, const std::string& cookie, const std::string& address);
+    /// Lets in the guest whose turn it is, if any is still waiting.
+    void serveNext();
 
 private:
-    void release(const std::string& caller);
+    struct Lines;
+
+public:
+    /// Holds a line's turn while it lives.
+    class Pass {
+    public:
+        Pass(Door& door, Lines& lines, std::string key) : m_door(door), m_lines(lines), m_key(std::move(key)) {}
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+        ~Pass() { m_door.leave(m_lines, m_key); }
+
+    private:
+        Door& m_door;
+        Lines& m_lines;
+        const std::string m_key;
+    };
+
+private:
+    struct Line {
+        /// With the count of arrivals at which each came.
+        std::deque<std::pair<std::uint64_t, std::shared_ptr<Guest>>> waiting;
+        /// Waiting or being served.
+        int in = 0;
+        bool serving = false;
+    };
+
+    /// Lines that share one bound.
+    struct Lines {
+        int most = 0;
+        int waiting = 0;
+        std::unordered_map<std::string, Line> lines;
+        /// The lines whose turn may come, in the order of their turns: those with someone waiting and nobody served.
+        std::deque<std::string> turns;
+    };
+
+    /// With the mutex held: puts the line among those whose turn may come; whether it is the callers' new turn.
+    bool await(Lines& lines, const std::string& key);
+    /// Takes the greediest line's newest guest out, which may be the one that has just come.
+    std::shared_ptr<Guest> turnAwayGreediest(Lines& lines);
+    void leave(Lines& lines, const std::string& key);
 
     const Admission m_admission;
+    const std::function<void()> m_wake;
     std::mutex m_mutex;
-    int m_admitted = 0;
-    std::unordered_map<std::string, int> m_callers;
+    std::uint64_t m_arrivals = 0;
+    Lines m_callers{.most = m_admission.most};
+    Lines m_strangers{.most = m_admission.mostOfNoCaller};
+    bool m_servingStranger = false;
 };
 
 }  // namespace server

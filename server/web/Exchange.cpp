@@ -50,7 +50,7 @@ std::string_view typeOf(const std::filesystem::path& file) {
 }
 
 /// One request on one connection, and its answer; then the connection is closed.
-class Exchange final : public UploadPlaces::Seeker, public std::enable_shared_from_this<Exchange> {
+class Exchange final : public UploadPlaces::Seeker, public Door::Guest, public std::enable_shared_from_this<Exchange> {
 public:
     Exchange(Site& site, tcp::socket socket)
         : m_site(site), m_stream(std::move(socket)), m_network(m_stream.get_executor()), m_bodyPatience(m_network) {}
@@ -211,7 +211,7 @@ private:
         error_code ignored;
         const std::string_view target = message.target();
         const std::size_t query = target.find('?');
-        Request request{
+        m_request = {
             .name = m_path.substr(m_route->prefix.size()),
             .query = query == target.npos ? std::string() : std::string(target.substr(query + 1)),
             .body = std::move(message.body()),
@@ -221,18 +221,29 @@ private:
             .port = m_stream.socket().local_endpoint(ignored).port(),
         };
         const std::string& callerCookie = m_site.door.callerCookie();
-        m_admission = m_site.door.admit(callerCookie.empty() ? "" : request.cookie(callerCookie.c_str()));
-        if (!m_admission) return answer(Response::failure(Status::Unavailable));
-        asio::post(m_site.handlers, [self = shared_from_this(), request = std::move(request)]() mutable {
-            // Whoever has given up waiting costs nobody else a turn.
-            if (self->hasHungUp()) return asio::post(self->m_network, [self] { self->m_stream.close(); });
-            Response response = Response::failure(Status::Fault);
-            survived([&] { response = self->m_route->handler(request); });
-            request = {};
-            self->m_largeBody.reset();
-            self->m_admission.reset();
-            asio::post(self->m_network,
-                       [self, response = std::move(response)]() mutable { self->answer(std::move(response)); });
+        const std::string cookie = callerCookie.empty() ? "" : m_request.cookie(callerCookie.c_str());
+        const std::string address = m_stream.socket().remote_endpoint(ignored).address().to_string();
+        // From here on the request is the handler's, on another thread.
+        if (!m_site.door.admit(shared_from_this(), cookie, address)) answer(Response::failure(Status::Unavailable));
+    }
+
+    void enter(std::unique_ptr<Door::Pass> pass) override {
+        // Whoever has given up waiting costs nobody else a turn.
+        if (hasHungUp()) return asio::post(m_network, [self = shared_from_this()] { self->m_stream.close(); });
+        Response response = Response::failure(Status::Fault);
+        survived([&] { response = m_route->handler(m_request); });
+        m_request = {};
+        m_largeBody.reset();
+        pass.reset();
+        asio::post(m_network, [self = shared_from_this(), response = std::move(response)]() mutable {
+            self->answer(std::move(response));
+        });
+    }
+
+    void turnAway() override {
+        asio::post(m_network, [self = shared_from_this()] {
+            self->m_request = {};
+            self->answer(Response::failure(Status::Unavailable));
         });
     }
 
@@ -322,7 +333,8 @@ private:
     bool m_waitingForPlace = false;
     std::size_t m_bufferedAtAsk = 0;
     std::unique_ptr<UploadPlaces::Place> m_largeBody;
-    std::unique_ptr<Door::Pass> m_admission;
+    /// Once it is read whole.
+    Request m_request;
     std::array<char, 1024> m_drained{};
 };
 

@@ -75,12 +75,20 @@ struct Route {
     std::size_t largestBody = kLargestBody;
 };
 
-/// How much work is let in at a time: requests read whole and not yet answered. Those beyond are answered 503 at once.
+/// How much work is let in at a time: requests read whole and not yet answered. Each caller's wait in a line of their
+/// own, and the lines take turns; those beyond the bounds are answered 503 at once.
 struct Admission {
-    /// The cookie that tells one caller from another; a request without it counts only among all.
+    /// The cookie that tells one caller from another.
     std::string callerCookie{};
+    /// Whether a cookie's text names a caller; asked on the network's threads, so it must not wait for long. When not
+    /// given, any cookie does. Requests that name no caller wait in lines by address, which take one turn together.
+    std::function<bool(const std::string&)> namesCaller{};
+    /// Requests of one caller, waiting or being answered.
     int mostPerCaller = 8;
+    /// Requests of callers that wait all together, and of no caller. When more would wait, the line with most waiting
+    /// loses its newest: a newcomer within its share is let in, and the greediest pays.
     int most = 256;
+    int mostOfNoCaller = 64;
 };
 
 /// An open WebSocket. Whoever keeps it beyond a call of its route keeps a `std::weak_ptr`, since it may end at any
@@ -100,12 +108,27 @@ protected:
     ~Socket() = default;
 };
 
+/// Hears what the sockets bring: one call at a time, and those of one socket in the order in which it came.
+class SocketListener {
+public:
+    virtual void opened(const std::shared_ptr<Socket>& socket) = 0;
+    /// `arrived` is when the message had come whole, however long it waited to be heard.
+    virtual void received(const std::shared_ptr<Socket>& socket, std::string_view text, Clock::time_point arrived) = 0;
+    /// After all that the socket has brought.
+    virtual void closed(const std::shared_ptr<Socket>& socket) = 0;
+
+protected:
+    ~SocketListener() = default;
+};
+
+/// Tells the listener, there and then, all that the sockets have brought that nobody has heard yet.
+using Hearing = std::function<void(SocketListener&)>;
+
 struct SocketRoute {
     std::string path;
-    std::function<void(const std::shared_ptr<Socket>&)> onOpen;
-    /// With the moment at which the message had come whole, however long it waited to be heard.
-    std::function<void(const std::shared_ptr<Socket>&, std::string_view, Clock::time_point)> onMessage;
-    std::function<void(const std::shared_ptr<Socket>&)> onClose;
+    /// Called on a socket thread once the sockets have brought something: it runs the hearing, or has it run, in a
+    /// turn of its own. A throw of the listener's ends that socket alone.
+    std::function<void(const Hearing&)> hear;
 };
 
 }  // namespace server

@@ -5,6 +5,8 @@
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <unordered_map>
+
 #include "server/web/Site.h"
 
 namespace server {
@@ -66,14 +68,7 @@ void Peer::opened() {
     m_socket.set_option(websocket::stream_base::timeout{.handshake_timeout = websocket::stream_base::none(),
                                                         .idle_timeout = websocket::stream_base::none(),
                                                         .keep_alive_pings = false});
-    {
-        const std::lock_guard lock(m_mutex);
-        m_handling = true;
-    }
-    asio::post(m_site.sockets, [self = shared_from_this()] {
-        if (!survived([&] { self->m_site.socketRoute.onOpen(self); })) self->fail();
-        self->handle();
-    });
+    bring({.peer = shared_from_this(), .kind = SocketNews::Item::Kind::Opened});
     read();
 }
 
@@ -89,51 +84,87 @@ void Peer::hear() {
         m_incoming.clear();
         return read();
     }
-    bool full = false, idle = false;
+    bool full = false;
     {
         const std::lock_guard lock(m_mutex);
-        m_inbox.push_back({beast::buffers_to_string(m_incoming.data()), Clock::now()});
-        full = m_paused = m_inbox.size() >= kMostUnheard;
-        idle = !std::exchange(m_handling, true);
+        full = m_paused = ++m_unheard >= kMostUnheard;
     }
+    bring({.peer = shared_from_this(),
+           .kind = SocketNews::Item::Kind::Message,
+           .text = beast::buffers_to_string(m_incoming.data()),
+           .arrived = Clock::now()});
     m_incoming.clear();
-    if (idle) asio::post(m_site.sockets, [self = shared_from_this()] { self->handle(); });
     if (!full) read();
 }
 
 void Peer::ended() {
     if (!m_closing) hangUp();
     m_closingPatience.cancel();
-    bool idle = false;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_ended = true;
-        idle = !std::exchange(m_handling, true);
-    }
-    if (idle) asio::post(m_site.sockets, [self = shared_from_this()] { self->handle(); });
+    bring({.peer = shared_from_this(), .kind = SocketNews::Item::Kind::Closed});
 }
 
-void Peer::handle() {
-    const auto self = shared_from_this();
-    std::unique_lock lock(m_mutex);
-    if (!m_inbox.empty()) {
-        const Message message = std::move(m_inbox.front());
-        m_inbox.pop_front();
-        if (std::exchange(m_paused, false)) asio::post(m_network, [self] { self->read(); });
-        lock.unlock();
-        if (m_hearing && !survived([&] { m_site.socketRoute.onMessage(self, message.text, message.arrived); })) {
-            fail();
+void Peer::bring(SocketNews::Item item) {
+    SocketNews& news = m_site.news;
+    bool due = false;
+    {
+        const std::lock_guard lock(news.mutex);
+        news.items.push_back(std::move(item));
+        due = !std::exchange(news.hearingDue, true);
+    }
+    if (due) askForHearing(m_site);
+}
+
+void Peer::askForHearing(WebServer::Site& site) {
+    asio::post(site.sockets, [&site] {
+        survived([&] { site.socketRoute.hear([&site](SocketListener& listener) { hearAll(site, listener); }); });
+    });
+}
+
+void Peer::hearAll(WebServer::Site& site, SocketListener& listener) {
+    SocketNews& news = site.news;
+    const std::lock_guard hearing(news.hearing);
+    std::vector<SocketNews::Item> items;
+    {
+        const std::lock_guard lock(news.mutex);
+        items.swap(news.items);
+        news.hearingDue = false;
+    }
+    // What a socket has brought beyond its share waits for the next hearing, in its order.
+    std::unordered_map<const Peer*, std::size_t> heard;
+    std::vector<SocketNews::Item> later;
+    for (SocketNews::Item& item : items) {
+        if (++heard[item.peer.get()] > kMostHeardAtOnce) {
+            later.push_back(std::move(item));
+        } else {
+            item.peer->tell(listener, item);
         }
-        lock.lock();
     }
-    if (!m_inbox.empty()) {
-        lock.unlock();
-        return asio::post(m_site.sockets, [self] { self->handle(); });
+    if (later.empty()) return;
+    bool due = false;
+    {
+        const std::lock_guard lock(news.mutex);
+        news.items.insert(news.items.begin(), std::make_move_iterator(later.begin()),
+                          std::make_move_iterator(later.end()));
+        due = !std::exchange(news.hearingDue, true);
     }
-    m_handling = false;
-    const bool ended = m_ended;
-    lock.unlock();
-    if (ended) survived([&] { m_site.socketRoute.onClose(self); });
+    if (due) askForHearing(site);
+}
+
+void Peer::tell(SocketListener& listener, const SocketNews::Item& item) {
+    const auto self = shared_from_this();
+    switch (item.kind) {
+        case SocketNews::Item::Kind::Opened:
+            if (!survived([&] { listener.opened(self); })) fail();
+            return;
+        case SocketNews::Item::Kind::Message: {
+            if (m_hearing && !survived([&] { listener.received(self, item.text, item.arrived); })) fail();
+            const std::lock_guard lock(m_mutex);
+            --m_unheard;
+            if (std::exchange(m_paused, false)) asio::post(m_network, [self] { self->read(); });
+            return;
+        }
+        case SocketNews::Item::Kind::Closed: survived([&] { listener.closed(self); }); return;
+    }
 }
 
 void Peer::fail() {

@@ -14,21 +14,24 @@
 #include <mutex>
 #include <string>
 
-#include "server/web/WebServer.h"
+#include "server/web/Site.h"
 
 namespace server {
 
 /// An open WebSocket. Frames go out one at a time from a queue of their own, so that a peer that reads slowly holds
-/// up nobody but itself; one that falls far behind is hung up on. Its handlers run one at a time and in order, on one
-/// socket thread at a time, while the reading goes on a little ahead of them.
+/// up nobody but itself; one that falls far behind is hung up on. What it brings goes to the news of all the sockets,
+/// which are heard together and in order, while its reading goes on a little ahead of them.
 class Peer final : public Socket, public std::enable_shared_from_this<Peer> {
 public:
     /// What the system may hold for a peer that does not read; left to itself, it lets that grow to megabytes.
     static constexpr int kSystemBuffer = 64 * 1024;
     /// Frames that may wait for a peer beyond that; a real player's never come near.
     static constexpr std::size_t kMostWaiting = 256;
-    /// Messages read ahead of the handlers; the reading waits while this many are unheard.
+    /// Messages read ahead of the hearing; the reading waits while this many are unheard.
     static constexpr std::size_t kMostUnheard = 64;
+    /// Messages of one socket that a hearing hears: more than a player sends between two, so that a socket that
+    /// sends far more makes no hearing long.
+    static constexpr std::size_t kMostHeardAtOnce = 8;
 
     /// Holds one of the places for sockets, which it has taken, until it is gone.
     Peer(WebServer::Site& site, boost::beast::tcp_stream stream);
@@ -37,6 +40,10 @@ public:
     ~Peer();
 
     void start(boost::beast::http::request<boost::beast::http::string_body> request);
+
+    /// Takes all the news there is, but what a socket brought beyond `kMostHeardAtOnce`, and tells it to the
+    /// listener.
+    static void hearAll(WebServer::Site& site, SocketListener& listener);
 
     void send(std::string_view text) override { enqueue(std::string(text), false); }
     void close() override;
@@ -48,18 +55,14 @@ private:
         bool closing = false;
     };
 
-    struct Message {
-        std::string text;
-        Clock::time_point arrived;
-    };
-
     void opened();
     void read();
     void hear();
     void ended();
-    /// On a socket thread, never on two at once: hears one message, and says goodbye once the socket has ended and
-    /// all is heard. The next message is another job, so that a busy socket waits its turn with everyone else's.
-    void handle();
+    /// Adds to the news, and has it heard unless a hearing is already on its way.
+    void bring(SocketNews::Item item);
+    static void askForHearing(WebServer::Site& site);
+    void tell(SocketListener& listener, const SocketNews::Item& item);
     /// For a socket whose route has thrown: it hears no more, and ends.
     void fail();
     void enqueue(std::string text, bool closing);
@@ -69,20 +72,18 @@ private:
 
     WebServer::Site& m_site;
     boost::beast::websocket::stream<boost::beast::tcp_stream> m_socket;
-    /// The strand of the socket, for the handlers to post to.
+    /// The strand of the socket, for the hearing and the sending to post to.
     const boost::asio::any_io_executor m_network;
     boost::beast::http::request<boost::beast::http::string_body> m_request;
     boost::beast::flat_buffer m_incoming;
     boost::asio::steady_timer m_closingPatience;
     /// Whether messages still go to the route.
     std::atomic<bool> m_hearing = true;
-    /// Guards what the network's strand and the handlers share.
+    /// Guards what the network's strand and the hearing share.
     std::mutex m_mutex;
-    std::deque<Message> m_inbox;
-    /// Whether a handler thread has the socket, and whether the reading waits for it.
-    bool m_handling = false;
+    /// Its messages in the news, and whether the reading waits for them to be heard.
+    std::size_t m_unheard = 0;
     bool m_paused = false;
-    bool m_ended = false;
     bool m_opened = false;
     bool m_closing = false;
     std::deque<Frame> m_outbox;

@@ -4,6 +4,7 @@
 #include <boost/asio/strand.hpp>
 
 #include "server/web/Exchange.h"
+#include "server/web/Peer.h"
 #include "server/web/Site.h"
 
 namespace server {
@@ -59,6 +60,8 @@ WebServer::WebServer(const std::string& address, int port, std::vector<Route> ro
         });
     }
 }
+
+void WebServer::hearSockets(SocketListener& listener) { Peer::hearAll(*m_site, listener); }
 
 WebServer::~WebServer() {
     m_site->network.stop();

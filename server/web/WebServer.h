@@ -6,8 +6,8 @@
 
 namespace server {
 
-/// HTTP routes and one WebSocket route on one port. The socket's handlers run on threads of their own, so that no
-/// request holds them up.
+/// HTTP routes and one WebSocket route on one port. The sockets are heard on threads of their own, so that no request
+/// holds them up.
 class WebServer {
 public:
     /// Throws std::runtime_error when it cannot listen.
@@ -18,6 +18,10 @@ public:
     ~WebServer();
 
     int port() const { return m_port; }
+
+    /// Tells the listener, on the caller's thread, all that the sockets have brought and nobody has heard: for one
+    /// who must know it all before going on. It may be called only where the socket route's hearing may run.
+    void hearSockets(SocketListener& listener);
 
     struct Site;
 

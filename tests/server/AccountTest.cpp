@@ -152,7 +152,8 @@ TEST_F(Accounts, SealedBodiesOpenOnlyWithTheSharedWordAndTheKeyLasts) {
 
 // Reading a request needs nothing of the game, so one that is turned down as it is read waits for no other command.
 TEST_F(Accounts, ARequestThatCannotBeReadIsTurnedDownWhileTheGameIsBusy) {
-    Client ann = guest("Ann");
+    // Of two players, since one player's requests are served one at a time.
+    Client ann = guest("Ann"), cyd = guest("Cyd");
     const std::string key = stranger().post("Device", "os=AndroidOS&version=103")["key"].asString();
     EXPECT_EQ(stranger().resultOf("NickCheck", seal(key, kDefaultSealingWord, R"({"nick": "Bob"})")), kOk);
 
@@ -182,7 +183,7 @@ TEST_F(Accounts, ARequestThatCannotBeReadIsTurnedDownWhileTheGameIsBusy) {
         {"JSON cut short", "GamePlay", R"({"chartidx": 1)"},
     };
     for (const auto& [what, command, message] : unreadable) {
-        EXPECT_EQ(ann.resultOf(command, message), kFailed) << what;
+        EXPECT_EQ(cyd.resultOf(command, message), kFailed) << what;
         EXPECT_FALSE(released) << what << ": waited for the game";
     }
     release();

@@ -1,6 +1,11 @@
+#include <arpa/inet.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <thread>
 
 #include "Fixture.h"
@@ -31,12 +36,15 @@ struct Contestant : Client {
         refused = refused || socket->nextFlag() != 5001;
     }
 
-    /// Until the time is up, or the seat is refused.
-    void play(Clock::time_point end) {
-        for (auto beat = Clock::now(); Clock::now() < end && !refused; beat += 500ms) {
+    /// Until the time is up, or the seat is refused: counts every beat, and a keep-alive every `keepAlive` beats.
+    void play(Clock::time_point end, std::chrono::milliseconds beat = 500ms, int keepAlive = 1) {
+        for (auto next = Clock::now(); Clock::now() < end && !refused; next += beat) {
             socket->send(503, counts(3, 0));
-            socket->send(200);
-            hear(beat + 500ms);
+            if (++beats % keepAlive == 0) {
+                socket->send(200);
+                keptAlive.push_back(Clock::now());
+            }
+            hear(next + beat);
         }
     }
 
@@ -62,6 +70,10 @@ struct Contestant : Client {
             }
             flags.push_back(message["flag"].asInt());
             refused = refused || flags.back() == 5002;
+            if (flags.back() == 8000 && !keptAlive.empty()) {
+                slowestKeepAlive = std::max(slowestKeepAlive, Clock::now() - keptAlive.front());
+                keptAlive.pop_front();
+            }
         }
     }
 
@@ -73,7 +85,77 @@ struct Contestant : Client {
     bool refused = false;
     int reconnections = 0;
     Json::Value result;
+    int beats = 0;
+    /// When each keep-alive that the play sent and that is not answered yet went out.
+    std::deque<Clock::time_point> keptAlive;
+    Clock::duration slowestKeepAlive{};
 };
+
+/// Connections from an address of their own, each sending its request again as soon as it has an answer, until it is
+/// stopped or 30 s are up.
+class Crowd {
+public:
+    static constexpr char kAddress[] = "127.0.0.3";
+
+    /// With one connection for each request.
+    Crowd(int port, std::vector<std::string> requests)
+        : m_thread([this, port, requests = std::move(requests)](std::stop_token stop) { run(stop, port, requests); }) {}
+
+    int answered() const { return m_answered; }
+    int refused() const { return m_refused; }
+
+private:
+    void run(std::stop_token stop, int port, const std::vector<std::string>& requests) {
+        std::vector<pollfd> connections(requests.size());
+        const auto open = [&](std::size_t one) {
+            const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in address{AF_INET, 0, {}};
+            inet_pton(AF_INET, kAddress, &address.sin_addr);
+            bind(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+            address.sin_port = htons(port);
+            connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            send(connection, requests[one].data(), requests[one].size(), MSG_NOSIGNAL);
+            connections[one] = {.fd = connection, .events = POLLIN, .revents = 0};
+        };
+        for (std::size_t one = 0; one < requests.size(); ++one) open(one);
+        std::array<char, 65536> skipped{};
+        std::vector<bool> heard(requests.size());
+        for (const auto end = Clock::now() + 30s; !stop.stop_requested() && Clock::now() < end;) {
+            poll(connections.data(), connections.size(), 50);
+            for (std::size_t one = 0; one < connections.size(); ++one) {
+                if (connections[one].revents == 0) continue;
+                const auto read = recv(connections[one].fd, skipped.data(), skipped.size(), MSG_DONTWAIT);
+                if (read > 0) {
+                    if (!heard[one] && std::string_view(skipped.data(), read).starts_with("HTTP/1.1 503")) ++m_refused;
+                    heard[one] = true;
+                    continue;
+                }
+                close(connections[one].fd);
+                ++m_answered;
+                heard[one] = false;
+                open(one);
+            }
+        }
+        for (const pollfd& connection : connections) close(connection.fd);
+    }
+
+    std::atomic<int> m_answered = 0;
+    std::atomic<int> m_refused = 0;
+    std::jthread m_thread;
+};
+
+std::string post(const std::string& command, const std::string& body, const std::string& cookie = "") {
+    return "POST /ORBITUNE/" + command + " HTTP/1.1\r\nHost: game.test\r\nCookie: " + cookie +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+/// A seal that takes the server the work of a real one before it is found broken.
+std::string brokenSeal() {
+    std::string data;
+    for (int group = 0; group < 85; ++group) data += "ERER";
+    return R"(msg={"data": ")" + data + R"(EQ==", "verify": "x"})";
+}
 
 class Fairness : public ServerTest {
 protected:
@@ -92,6 +174,14 @@ protected:
 
     void signIn(Contestant& contestant, const std::string& nick) const {
         static_cast<Client&>(contestant) = guest(nick);
+    }
+
+    /// Makes chart 1 a long one: each "Charts" for it keeps the game busy for a while.
+    void lengthenChart(int notes) {
+        std::ofstream chart(options.contentFolder / "charts/1.json");
+        chart << "[";
+        for (int note = 0; note < notes; ++note) chart << (note ? "," : "") << R"({"line": 3, "time": 1.5})";
+        chart << "]";
     }
 };
 
@@ -168,13 +258,7 @@ TEST_F(Fairness, StrangersWhoseLinkIsDownAreStillCut) {
 }
 
 TEST_F(Fairness, AFloodOfRequestsCostsTheBattleAndThePingsNothing) {
-    {
-        // Each "Charts" for it keeps the game busy for a few milliseconds.
-        std::ofstream chart(options.contentFolder / "charts/1.json");
-        chart << "[";
-        for (int note = 0; note < 2000; ++note) chart << (note ? "," : "") << R"({"line": 3, "time": 1.5})";
-        chart << "]";
-    }
+    lengthenChart(2000);
     options.patience.silence = 2s;
     restart();
     Contestant ann, bob;
@@ -218,6 +302,86 @@ TEST_F(Fairness, AFloodOfRequestsCostsTheBattleAndThePingsNothing) {
     EXPECT_FALSE(ann.refused || bob.refused);
     EXPECT_THAT(ann.result, Has(R"({"result": 2000, "win": true})"));
     EXPECT_THAT(bob.result, Has(R"({"result": 2000, "win": false})"));
+}
+
+/// Strangers that keep the game busy, sessions that each have as many requests in as they may, and cookies that name
+/// no session: beside each crowd an honest player is answered promptly, an honest battle ends, and a newcomer signs up.
+TEST_F(Fairness, ACrowdCostsTheHonestNothing) {
+    lengthenChart(300);
+    restart();
+    std::vector<Client> guests;
+    for (int one = 0; one < 32; ++one) guests.push_back(guest("Guest" + std::to_string(one)));
+    std::mt19937 random(7);
+    std::vector<std::string> strangers, greedy, madeUp;
+    for (int one = 0; one < 300; ++one) {
+        strangers.push_back(post("SongsList", brokenSeal()));
+        madeUp.push_back(post("SongsList", brokenSeal(), "session=" + std::to_string(random())));
+    }
+    for (int one = 0; one < 256; ++one) {
+        greedy.push_back(post("Charts", R"(msg={"chartidx": 1})", guests[one / 8].cookie));
+    }
+    const std::pair<const char*, const std::vector<std::string>&> crowds[] = {
+        {"strangers", strangers}, {"sessions at their bound", greedy}, {"made-up cookies", madeUp}};
+
+    Client cyd = guest("Cyd");
+    int round = 0;
+    for (const auto& [name, requests] : crowds) {
+        const std::string suffix = std::to_string(++round);
+        Contestant ann, bob;
+        signIn(ann, "Ann" + suffix);
+        signIn(bob, "Bob" + suffix);
+        start(ann, bob);
+        const Crowd crowd(running->port(), requests);
+        std::jthread playing([&] { bob.play(Clock::now() + 3s); });
+        ann.play(Clock::now() + 1s);
+
+        const auto asked = Clock::now();
+        guest("Dee" + suffix);
+        EXPECT_LT(Clock::now() - asked, 2s) << name;
+        auto slowest = 0ms;
+        for (const auto end = Clock::now() + 2s; Clock::now() < end; std::this_thread::sleep_for(50ms)) {
+            const auto pinged = Clock::now();
+            EXPECT_EQ(cyd.resultOf("Ping"), kOk) << name;
+            slowest = std::max(slowest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pinged));
+        }
+        EXPECT_LT(slowest, 1s) << name;
+        playing.join();
+        std::jthread finishing([&] { bob.finish(8); });
+        ann.finish(10);
+        finishing.join();
+        EXPECT_FALSE(ann.refused || bob.refused) << name;
+        EXPECT_THAT(ann.result, Has(R"({"result": 2000, "win": true})")) << name;
+        EXPECT_THAT(bob.result, Has(R"({"result": 2000, "win": false})")) << name;
+        EXPECT_GT(crowd.answered(), 300) << name;
+    }
+}
+
+/// Every socket place holds a player who sends his counts ten times a second, beside a session that keeps the game
+/// busy: what waits is heard all together in the battles' next turn, and nobody seems silent while his messages wait.
+TEST_F(Fairness, EveryBattleIsHeardBesideABusySession) {
+    lengthenChart(4000);
+    options.patience.silence = 2s;
+    restart();
+    std::deque<Contestant> players(32);
+    for (std::size_t one = 0; one < players.size(); one += 2) {
+        signIn(players[one], "Ann" + std::to_string(one));
+        signIn(players[one + 1], "Bob" + std::to_string(one));
+        start(players[one], players[one + 1]);
+    }
+    const Client busy = guest("Busy");
+    const Crowd crowd(running->port(), std::vector(8, post("Charts", R"(msg={"chartidx": 1})", busy.cookie)));
+    {
+        std::vector<std::jthread> threads;
+        const auto end = Clock::now() + 6s;
+        for (Contestant& player : players) threads.emplace_back([&] { player.play(end, 100ms, 5); });
+    }
+    for (const Contestant& player : players) {
+        EXPECT_FALSE(player.refused) << player.flags.size() << " messages heard";
+        EXPECT_LT(player.slowestKeepAlive, 1s);
+    }
+    EXPECT_GT(crowd.answered(), 8);
+    // Its next request comes as soon as it has an answer, and it still has no more than it may.
+    EXPECT_EQ(crowd.refused(), 0);
 }
 
 }  // namespace

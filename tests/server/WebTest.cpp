@@ -536,7 +536,6 @@ TEST_F(Sizes, ABodyThatComesBusilyButTooSlowlyIsRefused) {
 
 /// The fault is the connection's alone: it ends, and the server goes on.
 TEST(WebServer, AFaultEndsOnlyItsConnection) {
-    std::atomic<int> opened = 0;
     const std::vector<Route> routes{
         {"GET", "/ok", [](const Request&) { return Response{.body = "ok"}; }},
         // Beast cannot write a field this long.
@@ -546,15 +545,18 @@ TEST(WebServer, AFaultEndsOnlyItsConnection) {
          }},
         {"GET", "/thrown", [](const Request&) -> Response { throw 1; }},
     };
+    struct Greeter final : SocketListener {
+        void opened(const std::shared_ptr<Socket>&) override {
+            ++greeted;
+            throw std::runtime_error("cannot greet");
+        }
+        void received(const std::shared_ptr<Socket>&, std::string_view, Clock::time_point) override {}
+        void closed(const std::shared_ptr<Socket>&) override {}
+        std::atomic<int> greeted = 0;
+    } greeter;
     const SocketRoute socketRoute{
         .path = "/ORBITUNE/Server",
-        .onOpen =
-            [&](const std::shared_ptr<Socket>&) {
-                ++opened;
-                throw std::runtime_error("cannot greet");
-            },
-        .onMessage = [](const std::shared_ptr<Socket>&, std::string_view, Clock::time_point) {},
-        .onClose = [](const std::shared_ptr<Socket>&) {},
+        .hear = [&](const Hearing& hearing) { hearing(greeter); },
     };
     WebServer web("127.0.0.1", 0, routes, socketRoute);
     for (int round = 0; round < 8; ++round) {
@@ -568,7 +570,7 @@ TEST(WebServer, AFaultEndsOnlyItsConnection) {
         EXPECT_TRUE(socket.hangsUp());
         EXPECT_EQ(http(web.port(), "GET /ok").body, "ok");
     }
-    EXPECT_EQ(opened, 8);
+    EXPECT_EQ(greeter.greeted, 8);
 }
 
 TEST(WebServer, StopsPromptlyAndCallsNoHandlerAfterwards) {
