@@ -9,8 +9,8 @@ namespace server {
 namespace {
 
 constexpr auto kLookInterval = std::chrono::milliseconds(100);
-/// Looks that span a second.
-constexpr std::size_t kLooksASecond = 10;
+/// What a body is judged over, once it has held its place for as long.
+constexpr auto kJudgedSpan = std::chrono::seconds(1);
 
 /// Only what is being taken down is gone while it waits, since its patience holds it.
 std::size_t comeOf(const std::weak_ptr<UploadPlaces::Seeker>& waiting) {
@@ -52,7 +52,7 @@ void UploadPlaces::withdraw(std::shared_ptr<Seeker> seeker) {
 
 void UploadPlaces::grant(const std::shared_ptr<Seeker>& seeker) {
     auto meter = std::make_shared<Meter>();
-    m_held.push_back({.holder = seeker, .meter = meter});
+    m_held.push_back({.holder = seeker, .meter = meter, .looks = {{std::chrono::steady_clock::now(), 0}}});
     seeker->givePlace(std::make_unique<Place>(*this, std::move(meter)));
     if (!std::exchange(m_watching, true)) watch();
 }
@@ -79,8 +79,9 @@ void UploadPlaces::watch() {
         return;
     }
     for (Holding& holding : m_held) {
-        holding.looks.push_back(holding.meter->read.load(std::memory_order_relaxed));
-        if (holding.looks.size() > kLooksASecond + 1) holding.looks.pop_front();
+        const auto now = std::chrono::steady_clock::now();
+        holding.looks.emplace_back(now, holding.meter->read.load(std::memory_order_relaxed));
+        while (holding.looks.size() > 1 && holding.looks[1].first <= now - kJudgedSpan) holding.looks.pop_front();
     }
     judge();
     m_watch.expires_after(kLookInterval);
@@ -97,8 +98,13 @@ void UploadPlaces::judge() {
 
     std::vector<std::pair<std::uint64_t, Holding*>> slow;
     for (Holding& holding : m_held) {
-        if (holding.yielding || holding.meter->whole || holding.looks.size() <= kLooksASecond) continue;
-        const std::uint64_t lastSecond = holding.looks.back() - holding.looks.front();
+        // Timed by the clock, not by the looks, which a busy machine may put off.
+        const auto now = std::chrono::steady_clock::now();
+        if (holding.yielding || holding.meter->whole || now - holding.since < kJudgedSpan || holding.looks.empty()) {
+            continue;
+        }
+        const std::uint64_t lastSecond =
+            holding.meter->read.load(std::memory_order_relaxed) - holding.looks.front().second;
         if (lastSecond < kSlowestPerSecond) slow.emplace_back(lastSecond, &holding);
     }
     std::ranges::sort(slow, {}, &std::pair<std::uint64_t, Holding*>::first);

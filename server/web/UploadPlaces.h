@@ -85,8 +85,9 @@ private:
     struct Holding {
         std::weak_ptr<Seeker> holder;
         std::shared_ptr<Meter> meter;
-        /// What its meter read at each look, newest last: a second's worth and one more.
-        std::deque<std::uint64_t> looks{};
+        /// What its meter read at each look, newest last: those of the last second, and the one before them.
+        std::deque<std::pair<std::chrono::steady_clock::time_point, std::uint64_t>> looks{};
+        std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
         bool yielding = false;
     };
 
