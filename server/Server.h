@@ -27,6 +27,9 @@ struct Patience {
     std::chrono::milliseconds reconnection = silence;
     /// For the song to load, and for the final counts once the song should be over.
     std::chrono::milliseconds overdue = std::chrono::seconds(60);
+    /// For a seat to leave once its battle is settled or called off: the game lets its socket go as soon as it hears
+    /// so, and fetches the result without it.
+    std::chrono::milliseconds over = std::chrono::seconds(10);
     /// For a new socket to present a valid ticket, before it is closed.
     std::chrono::milliseconds ticket = std::chrono::seconds(5);
     /// For a seat to begin its search, from when its ticket was handed out.

@@ -62,9 +62,17 @@ void Battle::leave(Seat& seat) {
 }
 
 bool Battle::isOverdue(const Seat& seat) const {
-    if (m_phase != Phase::Loading && seat.stage != Stage::Playing) return false;
-    const std::chrono::duration<double> due(m_phase == Phase::Playing ? seat.chart.seconds : 0);
-    return seat.stage != Stage::Loaded && Clock::now() - m_phaseBegan > due + m_game.options.patience.overdue;
+    const Patience& patience = m_game.options.patience;
+    const auto since = Clock::now() - m_phaseBegan;
+    switch (m_phase) {
+        case Phase::Loading: return seat.stage != Stage::Loaded && since > patience.overdue;
+        case Phase::Playing:
+            return seat.stage == Stage::Playing &&
+                   since > std::chrono::duration<double>(seat.chart.seconds) + patience.overdue;
+        case Phase::CalledOff:
+        case Phase::Settled: return since > patience.over;
+    }
+    return false;
 }
 
 void Battle::watch() { settleIfDecided(); }

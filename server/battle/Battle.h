@@ -23,7 +23,8 @@ public:
     void resume(Seat& seat);
     /// Touches no stored state, so it may be called within a transaction; `watch` settles what it decides.
     void leave(Seat& seat);
-    /// Whether the player is a minute late to load, or to finish the song; then the lobby lets them go.
+    /// Whether the player is a minute late to load or to finish the song, or stays on once the battle is over; then the
+    /// lobby lets them go.
     bool isOverdue(const Seat& seat) const;
     /// Settles what the players' leaving has decided.
     void watch();

@@ -14,6 +14,16 @@ std::string counts(int perfect, int miss) {
            R"(, "combo": 1, "playtime": 7.0)";
 }
 
+/// Keeps the socket alive for up to 3 s, and returns the first message that answers something else; null once closed.
+Json::Value keptAlive(BattleSocket& socket) {
+    for (int beat = 0; beat < 30; ++beat, std::this_thread::sleep_for(100ms)) {
+        socket.send(200);
+        const Json::Value message = socket.receive();
+        if (message["flag"] != 8000) return message;
+    }
+    return json(R"({"flag": "still open"})");
+}
+
 struct Fighter : Client {
     void enter(int chart) {
         ask("GamePlay", R"({"chartidx": )" + std::to_string(chart) + "}");
@@ -139,11 +149,36 @@ TEST_F(Battles, LeavingBeforeTheStartCallsItOff) {
 }
 
 TEST_F(Battles, OneWhoNeverLoadsIsGivenUpAndHungUpOn) {
-    useThisPatience({.overdue = 0ms});
+    useThisPatience({.overdue = 0ms, .over = 200ms});
     match();
     EXPECT_EQ(ann.socket->nextFlag(), 5002);
     EXPECT_TRUE(ann.socket->hangsUp());
     EXPECT_EQ(bob.socket->nextFlag(), 7102);
+    EXPECT_EQ(keptAlive(*bob.socket)["flag"], 5002) << "nor does the other stay in a battle called off";
+    EXPECT_TRUE(bob.socket->hangsUp());
+}
+
+TEST_F(Battles, NobodyStaysOnOnceTheBattleIsOverThoughHeKeepsAlive) {
+    useThisPatience({.over = 300ms});
+    match();
+    ann.socket->send(502);
+    bob.ask("MatingCancel");
+    EXPECT_EQ(ann.socket->nextFlag(), 7102);
+    EXPECT_EQ(keptAlive(*ann.socket)["flag"], 5002);
+    EXPECT_TRUE(ann.socket->hangsUp());
+
+    start();
+    ann.socket->send(504, counts(10, 0));
+    EXPECT_EQ(bob.socket->nextFlag(), 7301);
+    bob.socket->send(504, counts(15, 5));
+    EXPECT_EQ(bob.socket->nextFlag(), 7401);
+    EXPECT_EQ(ann.socket->nextFlag(), 7301);
+    EXPECT_EQ(ann.socket->nextFlag(), 7401);
+    for (Fighter* each : {&ann, &bob}) EXPECT_EQ(keptAlive(*each->socket), Json::Value()) << "closed, and not refused";
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true})"));
+    bob.connect();
+    EXPECT_EQ(bob.socket->nextFlag(), 7401);
+    EXPECT_THAT(bob.ask("MatingEnd"), Has(R"({"win": false})"));
 }
 
 TEST_F(Battles, ATicketWhoseSocketStaysCutIsRefusedWhereverItsPlayerIs) {
