@@ -148,5 +148,25 @@ TEST_F(Sockets, SeatsThatNeverBeginToSearchLeaveAndFreeTheirPlaces) {
     EXPECT_TRUE(honest.isQuiet());
 }
 
+TEST_F(Sockets, ANewTicketOnTheSameSocketGivesItNoMoreTimeToBeginToSearch) {
+    options.patience.search = 1s;
+    restart();
+    Client idler = guest("Idler");
+    idler.ask("GamePlay", R"({"chartidx": 1})");
+    const auto ticket = [&] { return idler.ask("Mating", R"({"private": false})")["uuid"].asString(); };
+    BattleSocket socket(running->port(), ticket());
+    EXPECT_EQ(socket.nextFlag(), 5001);
+    Json::Value answer;
+    // Each new seat would be given up only after its own second.
+    for (int renewal = 0; renewal < 5 && answer["flag"] != 5002; ++renewal) {
+        std::this_thread::sleep_for(700ms);
+        socket.send(R"({"uuid": ")" + ticket() + "\"}");
+        answer = socket.receive();
+    }
+    EXPECT_EQ(answer["flag"], 5002);
+    socket.answerGoodbye();
+    EXPECT_TRUE(socket.hangsUp());
+}
+
 }  // namespace
 }  // namespace server::test
