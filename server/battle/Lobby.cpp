@@ -80,7 +80,7 @@ bool Lobby::isAbandoned(const Seat& seat, Clock::time_point now) {
     // One that was sent away, or has never come, holds nothing but its ticket.
     if (seat.stage == Stage::Left || (seat.socket.expired() && !seat.cut)) return false;
     if (now - seat.lastSign > patience.silence ||
-        (seat.cut && now - *seat.cut > patience.reconnection))
+        (seat.cut && now - *seat.cut > patience.reconnection.value_or(patience.silence)))
         return true;
     const Battle* battle = battleOf(seat);
     return battle && battle->isOverdue(seat);
