@@ -114,6 +114,7 @@ Json::Value Lobby::collectResult(int player) {
 }
 
 void Lobby::greet(const std::shared_ptr<Socket>& socket, std::optional<Clock::time_point> firstTicket) {
+    socket->setKnown(false);
     m_strangers.push_back({.socket = socket, .greeted = Clock::now(), .firstTicket = firstTicket});
 }
 
@@ -152,6 +153,7 @@ void Lobby::present(const std::shared_ptr<Socket>& socket, const std::string& ti
     // The newest socket holds the seat; the game has given up the one before.
     if (const auto before = seat->socket.lock()) before->close();
     seat->socket = socket;
+    socket->setKnown(true);
     seat->cut.reset();
     seat->lastSign = std::max(seat->lastSign, arrived);
     // A player is trusted to come back for as long as he may be silent, since his link may be down rather than he gone.

@@ -6,7 +6,6 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 
-#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -14,6 +13,7 @@
 
 #include "server/support/Log.h"
 #include "server/web/Admission.h"
+#include "server/web/SocketPlaces.h"
 #include "server/web/UploadPlaces.h"
 #include "server/web/WebServer.h"
 
@@ -44,7 +44,6 @@ struct WebServer::Site {
     static constexpr int kHandlerThreads = 16;
     /// The threads that hear the sockets, apart from the requests, so that no queue of requests holds up a battle.
     static constexpr int kSocketThreads = 2;
-    static constexpr int kMostSockets = 32;
 
     Site(std::vector<Route> routes, SocketRoute socketRoute, Admission admission)
         : routes(std::move(routes)), socketRoute(std::move(socketRoute)), door(std::move(admission)) {}
@@ -52,7 +51,7 @@ struct WebServer::Site {
     std::vector<Route> routes;
     SocketRoute socketRoute;
     Door door;
-    std::atomic<int> openSockets = 0;
+    SocketPlaces socketPlaces;
     // What waits in the network's queue or the handlers' may hold the counts above, and is destroyed with it.
     boost::asio::io_context network{kNetworkThreads};
     boost::asio::executor_work_guard<boost::asio::io_context::executor_type> busy =

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <deque>
 #include <thread>
 
 #include "Fixture.h"
@@ -202,6 +203,25 @@ TEST_F(Battles, OneWhoLeavesInMidSongLosesEvenWhenAhead) {
     EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true, "my": {"rp": -1, "up_play": 1, "up_win": 1, "addrp": 50},
         "you": {"perfect": 19, "miss": 1, "up_play": 1, "up_win": 0, "addrp": 0}})"));
     EXPECT_EQ(BattleSocket(bob.port, bob.ticket).nextFlag(), 5002);
+}
+
+TEST_F(Battles, StrangersWhoTakeEveryPlaceGiveWayToAPlayerWhoComesBack) {
+    start();
+    std::deque<BattleSocket> strangers;
+    for (int one = 0; one < 30; ++one) strangers.emplace_back(ann.port);
+    // His link was down, so his old socket still holds its place.
+    BattleSocket back(bob.port, bob.ticket);
+    EXPECT_EQ(back.nextFlag(), 5001);
+    EXPECT_EQ(back.nextFlag(), 7201);
+    EXPECT_TRUE(bob.socket->receive().isNull());
+    EXPECT_TRUE(strangers.front().isCut(1s)) << "the one that waited longest";
+    EXPECT_FALSE(strangers[1].isCut(100ms));
+
+    ann.socket->send(504, counts(10, 0));
+    EXPECT_EQ(back.nextFlag(), 7301);
+    back.send(504, counts(15, 5));
+    EXPECT_EQ(back.nextFlag(), 7401);
+    EXPECT_THAT(bob.ask("MatingEnd"), Has(R"({"win": false, "my": {"perfect": 15}})"));
 }
 
 TEST_F(Battles, AWinBelowTheClearRateBringsNoPoints) {

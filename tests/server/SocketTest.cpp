@@ -37,6 +37,7 @@ TEST_F(Sockets, OneWhoFloodsWithoutReadingHoldsUpNobodyAndIsHungUpOn) {
 }
 
 TEST_F(Sockets, NoMoreThan32OpenAtOnce) {
+    options.patience.ticket = 1min;
     // Openings at once race each other, and each round is another chance for them to slip past the count.
     for (int round = 0; round < 10; ++round) {
         restart();
@@ -52,8 +53,11 @@ TEST_F(Sockets, NoMoreThan32OpenAtOnce) {
                 });
             }
         }
-        EXPECT_EQ(std::ranges::count_if(crowd, [](Connection& one) { return one.read(12) == "HTTP/1.1 101"; }), 32)
-            << "round " << round;
+        // None of them says whose it is, so the earlier give their places up to the later, and are hung up on.
+        const auto cut = [&] { return std::ranges::count_if(crowd, [](Connection& one) { return one.isCut(0ms); }); };
+        for (int wait = 0; wait < 100 && cut() < 8; ++wait) std::this_thread::sleep_for(20ms);
+        std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(cut(), 8) << "round " << round;
     }
 }
 
