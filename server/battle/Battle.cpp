@@ -43,6 +43,7 @@ void Battle::receive(Seat& seat, Flag flag, const Fields& message) {
 // The game, for its part, repeats the end of its loading or of its play.
 void Battle::resume(Seat& seat) {
     seat.announced = false;
+    freePlace(seat);
     switch (m_phase) {
         case Phase::Loading: break;
         case Phase::CalledOff: seat.tell(Flag::RivalLeftLoading); break;
@@ -82,6 +83,12 @@ Seat& Battle::rivalOf(const Seat& seat) const { return *m_seats[&seat == m_seats
 void Battle::enter(Phase phase) {
     m_phase = phase;
     m_phaseBegan = Clock::now();
+    for (const auto& seat : m_seats) freePlace(*seat);
+}
+
+void Battle::freePlace(const Seat& seat) const {
+    const auto socket = seat.socket.lock();
+    if (socket && (m_phase == Phase::CalledOff || m_phase == Phase::Settled)) socket->setKnown(false);
 }
 
 void Battle::announceRival(Seat& seat) {

@@ -34,6 +34,9 @@ private:
 
     Seat& rivalOf(const Seat& seat) const;
     void enter(Phase phase);
+    /// Once the battle is over, the seat's socket has no more need of its place, and gives it up to a new socket when
+    /// all are taken.
+    void freePlace(const Seat& seat) const;
     void announceRival(Seat& seat);
     void reportLoading(Seat& seat, const Fields& message);
     void finishLoading(Seat& seat);

@@ -224,6 +224,20 @@ TEST_F(Battles, StrangersWhoTakeEveryPlaceGiveWayToAPlayerWhoComesBack) {
     EXPECT_THAT(bob.ask("MatingEnd"), Has(R"({"win": false, "my": {"perfect": 15}})"));
 }
 
+TEST_F(Battles, ABattleThatIsOverGivesItsPlacesUpToThoseWhoNeedThem) {
+    start();
+    ann.socket->send(504, counts(10, 0));
+    bob.socket->send(504, counts(15, 5));
+    EXPECT_EQ(ann.socket->nextFlag(), 7301);
+    EXPECT_EQ(ann.socket->nextFlag(), 7401);
+    std::deque<Fighter> seated;
+    for (int one = 0; one < 30; ++one) seated.emplace_back(guest("Seated" + std::to_string(one))).enter(1);
+    Fighter cyd{guest("Cyd")};
+    cyd.enter(1);
+    EXPECT_TRUE(ann.socket->isCut(1s)) << "the first to have done with hers";
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true})"));
+}
+
 TEST_F(Battles, AWinBelowTheClearRateBringsNoPoints) {
     sql("UPDATE players SET rp = 140, first_rp = 100");
     start();

@@ -88,14 +88,12 @@ TEST_F(Sockets, SilentSeatsLeaveWhereverTheyAreAndFreeTheirPlaces) {
     };
     std::vector<std::string> tickets;
     std::deque<std::optional<BattleSocket>> silent(32);
-    for (int one = 0; one < 32; ++one) {
-        tickets.push_back(seat("Silent" + std::to_string(one), silent[one]));
-        // Two of them are matched, and one more searches alone.
-        if (one < 3) silent[one]->send(500);
-    }
+    for (int one = 0; one < 32; ++one) tickets.push_back(seat("Silent" + std::to_string(one), silent[one]));
     Connection oneTooMany(running->port());
     oneTooMany.write(kSocketRequest);
     EXPECT_EQ(answerOn(oneTooMany).status, 503);
+    // Only now, since a battle that is called off gives its places up: two are matched, and one more searches alone.
+    for (int one = 0; one < 3; ++one) silent[one]->send(500);
 
     for (auto& one : silent) ASSERT_TRUE(one->hangsUp());
     for (const std::string& ticket : tickets) EXPECT_EQ(BattleSocket(running->port(), ticket).nextFlag(), 5002);
