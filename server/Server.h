@@ -23,10 +23,13 @@ struct Patience {
     /// has gone.
     std::chrono::milliseconds silence = std::chrono::seconds(30);
     /// For a socket that has ended to come back. A player whose link went down may find his socket ended only once it
-    /// is back, so by default he may come back for as long as he may be silent.
-    std::chrono::milliseconds reconnection = silence;
+    /// is back, so unless this is set he may come back for as long as he may be silent.
+    std::optional<std::chrono::milliseconds> reconnection{};
     /// For the song to load, and for the final counts once the song should be over.
     std::chrono::milliseconds overdue = std::chrono::seconds(60);
+    /// For a seat to leave once its battle is settled or called off: the game lets its socket go as soon as it hears
+    /// so, and fetches the result without it.
+    std::chrono::milliseconds over = std::chrono::seconds(10);
     /// For a new socket to present a valid ticket, before it is closed.
     std::chrono::milliseconds ticket = std::chrono::seconds(5);
     /// For a seat to begin its search, from when its ticket was handed out.

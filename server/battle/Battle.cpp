@@ -43,6 +43,7 @@ void Battle::receive(Seat& seat, Flag flag, const Fields& message) {
 // The game, for its part, repeats the end of its loading or of its play.
 void Battle::resume(Seat& seat) {
     seat.announced = false;
+    freePlace(seat);
     switch (m_phase) {
         case Phase::Loading: break;
         case Phase::CalledOff: seat.tell(Flag::RivalLeftLoading); break;
@@ -62,9 +63,17 @@ void Battle::leave(Seat& seat) {
 }
 
 bool Battle::isOverdue(const Seat& seat) const {
-    if (m_phase != Phase::Loading && seat.stage != Stage::Playing) return false;
-    const std::chrono::duration<double> due(m_phase == Phase::Playing ? seat.chart.seconds : 0);
-    return seat.stage != Stage::Loaded && Clock::now() - m_phaseBegan > due + m_game.options.patience.overdue;
+    const Patience& patience = m_game.options.patience;
+    const auto since = Clock::now() - m_phaseBegan;
+    switch (m_phase) {
+        case Phase::Loading: return seat.stage != Stage::Loaded && since > patience.overdue;
+        case Phase::Playing:
+            return seat.stage == Stage::Playing &&
+                   since > std::chrono::duration<double>(seat.chart.seconds) + patience.overdue;
+        case Phase::CalledOff:
+        case Phase::Settled: return since > patience.over;
+    }
+    return false;
 }
 
 void Battle::watch() { settleIfDecided(); }
@@ -74,6 +83,12 @@ Seat& Battle::rivalOf(const Seat& seat) const { return *m_seats[&seat == m_seats
 void Battle::enter(Phase phase) {
     m_phase = phase;
     m_phaseBegan = Clock::now();
+    for (const auto& seat : m_seats) freePlace(*seat);
+}
+
+void Battle::freePlace(const Seat& seat) const {
+    const auto socket = seat.socket.lock();
+    if (socket && (m_phase == Phase::CalledOff || m_phase == Phase::Settled)) socket->setKnown(false);
 }
 
 void Battle::announceRival(Seat& seat) {

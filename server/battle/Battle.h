@@ -23,7 +23,8 @@ public:
     void resume(Seat& seat);
     /// Touches no stored state, so it may be called within a transaction; `watch` settles what it decides.
     void leave(Seat& seat);
-    /// Whether the player is a minute late to load, or to finish the song; then the lobby lets them go.
+    /// Whether the player is a minute late to load or to finish the song, or stays on once the battle is over; then the
+    /// lobby lets them go.
     bool isOverdue(const Seat& seat) const;
     /// Settles what the players' leaving has decided.
     void watch();
@@ -33,6 +34,9 @@ private:
 
     Seat& rivalOf(const Seat& seat) const;
     void enter(Phase phase);
+    /// Once the battle is over, the seat's socket has no more need of its place, and gives it up to a new socket when
+    /// all are taken.
+    void freePlace(const Seat& seat) const;
     void announceRival(Seat& seat);
     void reportLoading(Seat& seat, const Fields& message);
     void finishLoading(Seat& seat);

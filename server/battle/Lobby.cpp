@@ -59,7 +59,7 @@ void Lobby::withdraw(int player) {
     const auto seat = findSeat(&Seat::player, player);
     if (!seat) return;
     // A battle that goes on must not talk into the player's next play. The socket may yet present a new ticket.
-    if (const auto socket = seat->socket.lock()) greet(socket);
+    if (const auto socket = seat->socket.lock()) greet(socket, seat->firstTicket);
     unseat(*seat);
 }
 
@@ -76,10 +76,12 @@ void Lobby::unseat(Seat& seat) {
 bool Lobby::isAbandoned(const Seat& seat, Clock::time_point now) {
     const Patience& patience = m_game.options.patience;
     // The game begins to search within seconds of taking its ticket; a seat that does not holds a place for nothing.
-    if (seat.stage == Stage::Admitted && now - seat.admitted > patience.search) return true;
+    if (seat.stage == Stage::Admitted && now - seat.firstTicket > patience.search) return true;
     // One that was sent away, or has never come, holds nothing but its ticket.
     if (seat.stage == Stage::Left || (seat.socket.expired() && !seat.cut)) return false;
-    if (now - seat.lastSign > patience.silence || (seat.cut && now - *seat.cut > patience.reconnection)) return true;
+    if (now - seat.lastSign > patience.silence ||
+        (seat.cut && now - *seat.cut > patience.reconnection.value_or(patience.silence)))
+        return true;
     const Battle* battle = battleOf(seat);
     return battle && battle->isOverdue(seat);
 }
@@ -111,7 +113,10 @@ Json::Value Lobby::collectResult(int player) {
     return seat->result;
 }
 
-void Lobby::greet(const std::shared_ptr<Socket>& socket) { m_strangers.emplace_back(socket, Clock::now()); }
+void Lobby::greet(const std::shared_ptr<Socket>& socket, std::optional<Clock::time_point> firstTicket) {
+    socket->setKnown(false);
+    m_strangers.push_back({.socket = socket, .greeted = Clock::now(), .firstTicket = firstTicket});
+}
 
 void Lobby::receive(const std::shared_ptr<Socket>& socket, std::string_view text, Clock::time_point arrived) {
     try {
@@ -138,15 +143,17 @@ void Lobby::dispatch(const std::shared_ptr<Socket>& socket, const Fields& messag
 
 void Lobby::present(const std::shared_ptr<Socket>& socket, const std::string& ticket, Clock::time_point arrived) {
     // Seated or closed, it is a stranger no more.
-    forget(*socket);
+    const std::optional<Stranger> stranger = forget(*socket);
     const auto seat = findSeat(&Seat::ticket, ticket);
     if (!seat || seat->stage == Stage::Left) {
         send(*socket, Flag::Refused);
         return socket->close();
     }
+    if (stranger && stranger->firstTicket) seat->firstTicket = std::min(seat->firstTicket, *stranger->firstTicket);
     // The newest socket holds the seat; the game has given up the one before.
     if (const auto before = seat->socket.lock()) before->close();
     seat->socket = socket;
+    socket->setKnown(true);
     seat->cut.reset();
     seat->lastSign = std::max(seat->lastSign, arrived);
     // A player is trusted to come back for as long as he may be silent, since his link may be down rather than he gone.
@@ -165,10 +172,14 @@ void Lobby::search(const std::shared_ptr<Seat>& seat) {
     if (rival != m_seats.end()) m_battles.emplace_back(m_game, *rival, seat);
 }
 
-void Lobby::forget(const Socket& socket) {
-    std::erase_if(m_strangers, [&](const auto& stranger) {
-        return stranger.first.expired() || stranger.first.lock().get() == &socket;
+std::optional<Lobby::Stranger> Lobby::forget(const Socket& socket) {
+    std::optional<Stranger> found;
+    std::erase_if(m_strangers, [&](const Stranger& stranger) {
+        const auto open = stranger.socket.lock();
+        if (open.get() == &socket) found = stranger;
+        return !open || open.get() == &socket;
     });
+    return found;
 }
 
 void Lobby::disconnect(const Socket& socket) {
@@ -181,9 +192,9 @@ void Lobby::disconnect(const Socket& socket) {
 
 void Lobby::watch() {
     const Clock::time_point now = Clock::now();
-    std::erase_if(m_strangers, [&](const auto& stranger) {
-        const auto socket = stranger.first.lock();
-        const bool late = now - stranger.second >= m_game.options.patience.ticket;
+    std::erase_if(m_strangers, [&](const Stranger& stranger) {
+        const auto socket = stranger.socket.lock();
+        const bool late = now - stranger.greeted >= m_game.options.patience.ticket;
         if (socket && late) socket->close();
         return !socket || late;
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <optional>
 #include <vector>
 
 #include "server/battle/Battle.h"
@@ -26,7 +27,7 @@ public:
     Json::Value collectResult(int player);
 
     /// A new socket has until `Patience::ticket` to present a valid ticket, or it is closed.
-    void greet(const std::shared_ptr<Socket>& socket);
+    void greet(const std::shared_ptr<Socket>& socket) { greet(socket, std::nullopt); }
     /// `arrived` is when the message came, which tells how long its player has been silent.
     void receive(const std::shared_ptr<Socket>& socket, std::string_view text, Clock::time_point arrived);
     void disconnect(const Socket& socket);
@@ -34,6 +35,15 @@ public:
     void watch();
 
 private:
+    /// A socket that has presented no ticket yet, or none since its seat was taken away.
+    struct Stranger {
+        std::weak_ptr<Socket> socket;
+        Clock::time_point greeted;
+        /// When the first ticket that it presented was handed out, if it has held a seat.
+        std::optional<Clock::time_point> firstTicket;
+    };
+
+    void greet(const std::shared_ptr<Socket>& socket, std::optional<Clock::time_point> firstTicket);
     std::shared_ptr<Seat> findSeat(auto Seat::*member, const auto& value) const;
     std::shared_ptr<Seat> seatOf(const Socket& socket) const;
     Battle* battleOf(const Seat& seat);
@@ -48,13 +58,13 @@ private:
     void removeSeat(int player);
     void dispatch(const std::shared_ptr<Socket>& socket, const Fields& message, Clock::time_point arrived);
     void present(const std::shared_ptr<Socket>& socket, const std::string& ticket, Clock::time_point arrived);
-    void forget(const Socket& socket);
+    /// What was known of it as a stranger, if it was one.
+    std::optional<Stranger> forget(const Socket& socket);
     void search(const std::shared_ptr<Seat>& seat);
 
     Game& m_game;
     std::vector<std::shared_ptr<Seat>> m_seats;
-    /// Sockets that have presented no ticket yet, and when they opened.
-    std::vector<std::pair<std::weak_ptr<Socket>, Clock::time_point>> m_strangers;
+    std::vector<Stranger> m_strangers;
     std::list<Battle> m_battles;
 };
 

@@ -32,15 +32,18 @@ void addRegistrationOptions(CLI::App& app, server::Registrations& registrations)
 }
 
 void addPatienceOptions(CLI::App& app, server::Patience& patience) {
-    const auto add = [&](const char* flag, std::chrono::milliseconds& span, const std::string& awaited) {
+    const auto add = [&](const char* flag, auto& span, const std::string& awaited, const std::string& shown) {
         const auto store = [&span](unsigned seconds) { span = std::chrono::seconds(seconds); };
-        app.add_option_function<unsigned>(flag, store, "Seconds that a seat waits for " + awaited)
-            ->default_str(std::to_string(std::chrono::floor<std::chrono::seconds>(span).count()));
+        app.add_option_function<unsigned>(flag, store, "Seconds that a seat waits for " + awaited)->default_str(shown);
     };
-    add("--wait-cut", patience.reconnection, "a cut socket to come back");
-    add("--wait-silent", patience.silence, "a player who sends nothing, whether his socket is open or cut");
-    add("--wait-search", patience.search, "its player to begin to search");
-    add("--wait-overdue", patience.overdue, "a player who is late to load or to finish");
+    const auto inSeconds = [](std::chrono::milliseconds span) {
+        return std::to_string(std::chrono::floor<std::chrono::seconds>(span).count());
+    };
+    add("--wait-cut", patience.reconnection, "a cut socket to come back", "as --wait-silent");
+    add("--wait-silent", patience.silence, "a player who sends nothing, whether his socket is open or cut",
+        inSeconds(patience.silence));
+    add("--wait-search", patience.search, "its player to begin to search", inSeconds(patience.search));
+    add("--wait-overdue", patience.overdue, "a player who is late to load or to finish", inSeconds(patience.overdue));
 }
 
 void serveUntilInterrupted(const server::Options& options) {

@@ -258,13 +258,12 @@ private:
     void upgrade() {
         const auto& head = m_parser.get();
         if (!isSocketKey(head[http::field::sec_websocket_key])) return answer(Response::failure(Status::BadRequest));
-        if (++m_site.openSockets > Site::kMostSockets) {
-            --m_site.openSockets;
-            return answer(Response::failure(Status::Unavailable));
-        }
+        if (!m_site.socketPlaces.take()) return answer(Response::failure(Status::Unavailable));
         // The socket keeps time of its own.
         m_stream.expires_never();
-        std::make_shared<Peer>(m_site, std::move(m_stream))->start(m_parser.release());
+        const auto peer = std::make_shared<Peer>(m_site, std::move(m_stream));
+        m_site.socketPlaces.hold(peer);
+        peer->start(m_parser.release());
     }
 
     void answer(Response response) {

@@ -103,6 +103,9 @@ public:
     /// A peer that stops reading cannot be told from a link that is down, so this is as long as the peer is trusted to
     /// come back.
     virtual void setWritePatience(std::chrono::milliseconds patience) = 0;
+    /// Whether the route knows whose the socket is; at first it does not. When all places are taken, a new socket
+    /// takes the place of the one that has gone unknown longest, which is hung up on.
+    virtual void setKnown(bool known) = 0;
 
 protected:
     ~Socket() = default;

@@ -31,7 +31,7 @@ using UnsentPatience = asio::detail::socket_option::integer<IPPROTO_TCP, TCP_USE
 Peer::Peer(WebServer::Site& site, beast::tcp_stream stream)
     : m_site(site), m_socket(std::move(stream)), m_network(m_socket.get_executor()), m_closingPatience(m_network) {}
 
-Peer::~Peer() { --m_site.openSockets; }
+Peer::~Peer() { m_site.socketPlaces.release(*this); }
 
 void Peer::start(http::request<http::string_body> request) {
     m_request = std::move(request);
@@ -50,6 +50,13 @@ void Peer::start(http::request<http::string_body> request) {
 void Peer::close() {
     m_hearing = false;
     enqueue({}, true);
+}
+
+void Peer::setKnown(bool known) { m_site.socketPlaces.know(shared_from_this(), known); }
+
+void Peer::yield() {
+    m_hearing = false;
+    asio::post(m_network, [self = shared_from_this()] { self->hangUp(); });
 }
 
 void Peer::setWritePatience(std::chrono::milliseconds patience) {

@@ -48,6 +48,9 @@ public:
     void send(std::string_view text) override { enqueue(std::string(text), false); }
     void close() override;
     void setWritePatience(std::chrono::milliseconds patience) override;
+    void setKnown(bool known) override;
+    /// Hangs up at once: its place has gone to a newer socket.
+    void yield();
 
 private:
     struct Frame {

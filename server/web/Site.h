@@ -7,7 +7,6 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -17,6 +16,7 @@
 
 #include "server/support/Log.h"
 #include "server/web/Admission.h"
+#include "server/web/SocketPlaces.h"
 #include "server/web/UploadPlaces.h"
 #include "server/web/WebServer.h"
 
@@ -70,7 +70,6 @@ struct WebServer::Site {
     /// The threads that have the sockets heard, apart from the requests, so that no queue of requests holds up a
     /// battle.
     static constexpr int kSocketThreads = 2;
-    static constexpr int kMostSockets = 32;
 
     Site(std::vector<Route> routes, SocketRoute socketRoute, Admission admission)
         : routes(std::move(routes)),
@@ -79,7 +78,7 @@ struct WebServer::Site {
 
     std::vector<Route> routes;
     SocketRoute socketRoute;
-    std::atomic<int> openSockets = 0;
+    SocketPlaces socketPlaces;
     // What waits in the network's queue or the handlers' may hold the counts above, and is destroyed with it.
     boost::asio::io_context network{kNetworkThreads};
     boost::asio::executor_work_guard<boost::asio::io_context::executor_type> busy =

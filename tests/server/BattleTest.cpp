@@ -1,4 +1,5 @@
 #include <atomic>
+#include <deque>
 #include <thread>
 
 #include "Fixture.h"
@@ -12,6 +13,16 @@ using namespace std::chrono_literals;
 std::string counts(int perfect, int miss) {
     return R"("perfect": )" + std::to_string(perfect) + R"(, "great": 0, "good": 0, "miss": )" + std::to_string(miss) +
            R"(, "combo": 1, "playtime": 7.0)";
+}
+
+/// Keeps the socket alive for up to 3 s, and returns the first message that answers something else; null once closed.
+Json::Value keptAlive(BattleSocket& socket) {
+    for (int beat = 0; beat < 30; ++beat, std::this_thread::sleep_for(100ms)) {
+        socket.send(200);
+        const Json::Value message = socket.receive();
+        if (message["flag"] != 8000) return message;
+    }
+    return json(R"({"flag": "still open"})");
 }
 
 struct Fighter : Client {
@@ -139,11 +150,36 @@ TEST_F(Battles, LeavingBeforeTheStartCallsItOff) {
 }
 
 TEST_F(Battles, OneWhoNeverLoadsIsGivenUpAndHungUpOn) {
-    useThisPatience({.overdue = 0ms});
+    useThisPatience({.overdue = 0ms, .over = 200ms});
     match();
     EXPECT_EQ(ann.socket->nextFlag(), 5002);
     EXPECT_TRUE(ann.socket->hangsUp());
     EXPECT_EQ(bob.socket->nextFlag(), 7102);
+    EXPECT_EQ(keptAlive(*bob.socket)["flag"], 5002) << "nor does the other stay in a battle called off";
+    EXPECT_TRUE(bob.socket->hangsUp());
+}
+
+TEST_F(Battles, NobodyStaysOnOnceTheBattleIsOverThoughHeKeepsAlive) {
+    useThisPatience({.over = 300ms});
+    match();
+    ann.socket->send(502);
+    bob.ask("MatingCancel");
+    EXPECT_EQ(ann.socket->nextFlag(), 7102);
+    EXPECT_EQ(keptAlive(*ann.socket)["flag"], 5002);
+    EXPECT_TRUE(ann.socket->hangsUp());
+
+    start();
+    ann.socket->send(504, counts(10, 0));
+    EXPECT_EQ(bob.socket->nextFlag(), 7301);
+    bob.socket->send(504, counts(15, 5));
+    EXPECT_EQ(bob.socket->nextFlag(), 7401);
+    EXPECT_EQ(ann.socket->nextFlag(), 7301);
+    EXPECT_EQ(ann.socket->nextFlag(), 7401);
+    for (Fighter* each : {&ann, &bob}) EXPECT_EQ(keptAlive(*each->socket), Json::Value()) << "closed, and not refused";
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true})"));
+    bob.connect();
+    EXPECT_EQ(bob.socket->nextFlag(), 7401);
+    EXPECT_THAT(bob.ask("MatingEnd"), Has(R"({"win": false})"));
 }
 
 TEST_F(Battles, ATicketWhoseSocketStaysCutIsRefusedWhereverItsPlayerIs) {
@@ -167,6 +203,39 @@ TEST_F(Battles, OneWhoLeavesInMidSongLosesEvenWhenAhead) {
     EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true, "my": {"rp": -1, "up_play": 1, "up_win": 1, "addrp": 50},
         "you": {"perfect": 19, "miss": 1, "up_play": 1, "up_win": 0, "addrp": 0}})"));
     EXPECT_EQ(BattleSocket(bob.port, bob.ticket).nextFlag(), 5002);
+}
+
+TEST_F(Battles, StrangersWhoTakeEveryPlaceGiveWayToAPlayerWhoComesBack) {
+    start();
+    std::deque<BattleSocket> strangers;
+    for (int one = 0; one < 30; ++one) strangers.emplace_back(ann.port);
+    // His link was down, so his old socket still holds its place.
+    BattleSocket back(bob.port, bob.ticket);
+    EXPECT_EQ(back.nextFlag(), 5001);
+    EXPECT_EQ(back.nextFlag(), 7201);
+    EXPECT_TRUE(bob.socket->receive().isNull());
+    EXPECT_TRUE(strangers.front().isCut(1s)) << "the one that waited longest";
+    EXPECT_FALSE(strangers[1].isCut(100ms));
+
+    ann.socket->send(504, counts(10, 0));
+    EXPECT_EQ(back.nextFlag(), 7301);
+    back.send(504, counts(15, 5));
+    EXPECT_EQ(back.nextFlag(), 7401);
+    EXPECT_THAT(bob.ask("MatingEnd"), Has(R"({"win": false, "my": {"perfect": 15}})"));
+}
+
+TEST_F(Battles, ABattleThatIsOverGivesItsPlacesUpToThoseWhoNeedThem) {
+    start();
+    ann.socket->send(504, counts(10, 0));
+    bob.socket->send(504, counts(15, 5));
+    EXPECT_EQ(ann.socket->nextFlag(), 7301);
+    EXPECT_EQ(ann.socket->nextFlag(), 7401);
+    std::deque<Fighter> seated;
+    for (int one = 0; one < 30; ++one) seated.emplace_back(guest("Seated" + std::to_string(one))).enter(1);
+    Fighter cyd{guest("Cyd")};
+    cyd.enter(1);
+    EXPECT_TRUE(ann.socket->isCut(1s)) << "the first to have done with hers";
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true})"));
 }
 
 TEST_F(Battles, AWinBelowTheClearRateBringsNoPoints) {

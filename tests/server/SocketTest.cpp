@@ -37,6 +37,7 @@ TEST_F(Sockets, OneWhoFloodsWithoutReadingHoldsUpNobodyAndIsHungUpOn) {
 }
 
 TEST_F(Sockets, NoMoreThan32OpenAtOnce) {
+    options.patience.ticket = 1min;
     // Openings at once race each other, and each round is another chance for them to slip past the count.
     for (int round = 0; round < 10; ++round) {
         restart();
@@ -52,8 +53,11 @@ TEST_F(Sockets, NoMoreThan32OpenAtOnce) {
                 });
             }
         }
-        EXPECT_EQ(std::ranges::count_if(crowd, [](Connection& one) { return one.read(12) == "HTTP/1.1 101"; }), 32)
-            << "round " << round;
+        // None of them says whose it is, so the earlier give their places up to the later, and are hung up on.
+        const auto cut = [&] { return std::ranges::count_if(crowd, [](Connection& one) { return one.isCut(0ms); }); };
+        for (int wait = 0; wait < 100 && cut() < 8; ++wait) std::this_thread::sleep_for(20ms);
+        std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(cut(), 8) << "round " << round;
     }
 }
 
@@ -84,14 +88,12 @@ TEST_F(Sockets, SilentSeatsLeaveWhereverTheyAreAndFreeTheirPlaces) {
     };
     std::vector<std::string> tickets;
     std::deque<std::optional<BattleSocket>> silent(32);
-    for (int one = 0; one < 32; ++one) {
-        tickets.push_back(seat("Silent" + std::to_string(one), silent[one]));
-        // Two of them are matched, and one more searches alone.
-        if (one < 3) silent[one]->send(500);
-    }
+    for (int one = 0; one < 32; ++one) tickets.push_back(seat("Silent" + std::to_string(one), silent[one]));
     Connection oneTooMany(running->port());
     oneTooMany.write(kSocketRequest);
     EXPECT_EQ(answerOn(oneTooMany).status, 503);
+    // Only now, since a battle that is called off gives its places up: two are matched, and one more searches alone.
+    for (int one = 0; one < 3; ++one) silent[one]->send(500);
 
     for (auto& one : silent) ASSERT_TRUE(one->hangsUp());
     for (const std::string& ticket : tickets) EXPECT_EQ(BattleSocket(running->port(), ticket).nextFlag(), 5002);
@@ -146,6 +148,26 @@ TEST_F(Sockets, SeatsThatNeverBeginToSearchLeaveAndFreeTheirPlaces) {
     }
     BattleSocket honest(running->port());
     EXPECT_TRUE(honest.isQuiet());
+}
+
+TEST_F(Sockets, ANewTicketOnTheSameSocketGivesItNoMoreTimeToBeginToSearch) {
+    options.patience.search = 1s;
+    restart();
+    Client idler = guest("Idler");
+    idler.ask("GamePlay", R"({"chartidx": 1})");
+    const auto ticket = [&] { return idler.ask("Mating", R"({"private": false})")["uuid"].asString(); };
+    BattleSocket socket(running->port(), ticket());
+    EXPECT_EQ(socket.nextFlag(), 5001);
+    Json::Value answer;
+    // Each new seat would be given up only after its own second.
+    for (int renewal = 0; renewal < 5 && answer["flag"] != 5002; ++renewal) {
+        std::this_thread::sleep_for(700ms);
+        socket.send(R"({"uuid": ")" + ticket() + "\"}");
+        answer = socket.receive();
+    }
+    EXPECT_EQ(answer["flag"], 5002);
+    socket.answerGoodbye();
+    EXPECT_TRUE(socket.hangsUp());
 }
 
 }  // namespace

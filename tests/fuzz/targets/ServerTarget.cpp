@@ -17,6 +17,7 @@ public:
     void send(std::string_view) override {}
     void close() override { m_lobby.disconnect(*this); }
     void setWritePatience(std::chrono::milliseconds) override {}
+    void setKnown(bool) override {}
 
 private:
     server::Lobby& m_lobby;
