@@ -91,13 +91,13 @@ public:
         m_secret = formField(granted, "oauth_token_secret");
     }
 
-    /// The whole request, head and body, as the game writes it at once.
-    std::string upload(std::size_t pictureSize) {
+    /// The whole request, head and body, as the game writes it at once, with the game's session cookie if it has one.
+    std::string upload(std::size_t pictureSize, const std::string& cookie = "") {
         const std::string form =
             sign("1.1/media/upload.json", {{"oauth_token", m_token}, {"media_data", std::string(pictureSize, 'P')}},
                  m_secret);
-        return "POST /twitter/1.1/media/upload.json HTTP/1.1\r\nHost: game.test:8080\r\nContent-Length: " +
-               std::to_string(form.size()) + "\r\n\r\n" + form;
+        return "POST /twitter/1.1/media/upload.json HTTP/1.1\r\nHost: game.test:8080\r\nCookie: " + cookie +
+               "\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form;
     }
 
 private:
@@ -323,9 +323,12 @@ TEST_F(Web, UploadsThatComeWholeGetInBesideHeadsThatStall) {
         {"bodies that trickle", 8, trickled},
     };
     Sharer ann(running->port(), options.registrations);
+    // A burst is of as many players, each of whose requests are served one at a time.
+    std::vector<std::string> sessions;
+    for (int one = 0; one < kBurst; ++one) sessions.push_back(guest("Sharer" + std::to_string(one)).cookie);
     for (const auto& [beside, stallers, stall] : cases) {
         std::vector<std::string> requests;
-        for (int one = 0; one < kUploads; ++one) requests.push_back(ann.upload(140'000));
+        for (int one = 0; one < kUploads; ++one) requests.push_back(ann.upload(140'000, sessions[one % kBurst]));
         std::vector<std::jthread> stalling;
         for (int one = 0; one < stallers; ++one) stalling.emplace_back(stall);
         std::this_thread::sleep_for(500ms);
