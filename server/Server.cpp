@@ -97,20 +97,22 @@ private:
     std::unique_ptr<Game> m_game;
 };
 
-/// Tells whether a cookie names a session without waiting for the game: it reads the file on a connection of its own,
-/// and so knows all that the game has written and keeps nothing.
+/// Tells whose session a cookie names without waiting for the game: it reads the file on a connection of its own, and
+/// so knows all that the game has written and keeps nothing.
 class SessionBook {
 public:
     explicit SessionBook(const Options& options) : m_db(options.dataFolder / kDatabaseFile) {}
 
-    bool names(const std::string& cookie) {
+    /// The player's id, the same for all his devices; empty when the cookie names no session.
+    std::string ownerOf(const std::string& cookie) {
         const std::lock_guard lock(m_mutex);
         try {
-            return !sessionOwner(m_db, cookie).isNull();
+            const Json::Value owner = sessionOwner(m_db, cookie);
+            return owner.isNull() ? std::string() : owner.asString();
         } catch (const std::exception& fault) {
             // Its request waits among the strangers', and is still answered.
             logFault(fault);
-            return false;
+            return {};
         }
     }
 
@@ -224,7 +226,7 @@ struct Server::Parts {
           sessions(std::make_shared<SessionBook>(options)),
           web(options.bindAddress, options.port, routes(gate, options), battleSocket(gate),
               {.callerCookie = kSessionCookie,
-               .namesCaller = [sessions = sessions](const std::string& cookie) { return sessions->names(cookie); }}),
+               .callerOf = [sessions = sessions](const std::string& cookie) { return sessions->ownerOf(cookie); }}),
           watchman(watchBattles, std::ref(*gate), std::ref(web)) {}
 
     std::shared_ptr<Gate> gate;

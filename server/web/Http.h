@@ -75,20 +75,26 @@ struct Route {
     std::size_t largestBody = kLargestBody;
 };
 
-/// How much work is let in at a time: requests read whole and not yet answered. Each caller's wait in a line of their
-/// own, and the lines take turns; those beyond the bounds are answered 503 at once.
+/// How much work is let in at a time: requests read whole and not yet answered. Each player's requests wait in a line
+/// of their own, whichever of his sessions sends them, and so do the requests of no player from each address; the lines
+/// take turns. A request is answered 503 at once only when its line holds all it may, or when the server is behind.
 struct Admission {
     /// The cookie that tells one caller from another.
     std::string callerCookie{};
-    /// Whether a cookie's text names a caller; asked on the network's threads, so it must not wait for long. When not
-    /// given, any cookie does. Requests that name no caller wait in lines by address, which take one turn together.
-    std::function<bool(const std::string&)> namesCaller{};
-    /// Requests of one caller, waiting or being answered.
+    /// Whose a cookie's text is: a name that all the cookies of one caller share, or nothing when it names none. Asked
+    /// on the network's threads, so it must not wait for long. When not given, each cookie is a caller of its own.
+    std::function<std::string(const std::string&)> callerOf{};
+    /// Requests of one caller, waiting or being answered; as many as a player's sessions, one for each device.
     int mostPerCaller = 8;
-    /// Requests of callers that wait all together, and of no caller. When more would wait, the line with most waiting
-    /// loses its newest: a newcomer within its share is let in, and the greediest pays.
-    int most = 256;
-    int mostOfNoCaller = 64;
+    /// Requests of no caller from one address, waiting or being answered.
+    int mostPerAddress = 8;
+    /// How long a line may wait for its turn while the server keeps up. Once one has waited longer, the line that
+    /// holds most loses its newest request, if it holds more than its share; the game itself waits 30 s.
+    std::chrono::milliseconds behind = std::chrono::seconds(1);
+    /// Only a guard of memory, far above what the turns serve within `behind`: when more would wait than this, the
+    /// line that holds most loses its newest request, whatever its share.
+    int most = 4096;
+    int mostOfNoCaller = 1024;
 };
 
 /// An open WebSocket. Whoever keeps it beyond a call of its route keeps a `std::weak_ptr`, since it may end at any

@@ -91,26 +91,29 @@ struct Contestant : Client {
     Clock::duration slowestKeepAlive{};
 };
 
-/// Connections from an address of their own, each sending its request again as soon as it has an answer, until it is
-/// stopped or 30 s are up.
+/// Connections from addresses other than the honest players', each sending its request again as soon as it has an
+/// answer, until it is stopped or 30 s are up.
 class Crowd {
 public:
     static constexpr char kAddress[] = "127.0.0.3";
 
-    /// With one connection for each request.
-    Crowd(int port, std::vector<std::string> requests)
-        : m_thread([this, port, requests = std::move(requests)](std::stop_token stop) { run(stop, port, requests); }) {}
+    /// With one connection for each request, all from one address unless each has its own.
+    Crowd(int port, std::vector<std::string> requests, std::vector<std::string> addresses = {})
+        : m_thread([this, port, requests = std::move(requests),
+                    addresses = std::move(addresses)](std::stop_token stop) { run(stop, port, requests, addresses); }) {
+    }
 
     int answered() const { return m_answered; }
     int refused() const { return m_refused; }
 
 private:
-    void run(std::stop_token stop, int port, const std::vector<std::string>& requests) {
+    void run(std::stop_token stop, int port, const std::vector<std::string>& requests,
+             const std::vector<std::string>& addresses) {
         std::vector<pollfd> connections(requests.size());
         const auto open = [&](std::size_t one) {
             const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
             sockaddr_in address{AF_INET, 0, {}};
-            inet_pton(AF_INET, kAddress, &address.sin_addr);
+            inet_pton(AF_INET, addresses.empty() ? kAddress : addresses[one].c_str(), &address.sin_addr);
             bind(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address);
             inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
             address.sin_port = htons(port);
@@ -155,6 +158,36 @@ std::string brokenSeal() {
     std::string data;
     for (int group = 0; group < 85; ++group) data += "ERER";
     return R"(msg={"data": ")" + data + R"(EQ==", "verify": "x"})";
+}
+
+/// How late the machine wakes a thread of this process that sleeps a little, at worst since it began: what a loaded
+/// machine adds to every wait, whatever the server does.
+class Stalls {
+public:
+    std::chrono::milliseconds worst() const { return std::chrono::milliseconds(m_worst.load()); }
+
+private:
+    std::atomic<std::chrono::milliseconds::rep> m_worst = 0;
+    std::jthread m_thread{[this](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            const auto slept = Clock::now();
+            std::this_thread::sleep_for(10ms);
+            const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - slept - 10ms);
+            m_worst = std::max(m_worst.load(), late.count());
+        }
+    }};
+};
+
+/// The median time of a few requests, one after another, with nothing else waiting.
+Clock::duration alone(const std::function<void()>& ask) {
+    std::vector<Clock::duration> times;
+    for (int one = 0; one < 15; ++one) {
+        const auto asked = Clock::now();
+        ask();
+        times.push_back(Clock::now() - asked);
+    }
+    std::ranges::nth_element(times, times.begin() + times.size() / 2);
+    return times[times.size() / 2];
 }
 
 class Fairness : public ServerTest {
@@ -286,6 +319,7 @@ TEST_F(Fairness, AFloodOfRequestsCostsTheBattleAndThePingsNothing) {
             for (int one = 0; one < 375; ++one) Connection(flooder.port).write(request);
         });
     }
+    const Stalls stalls;
     auto slowest = 0ms;
     int pings = 0;
     for (const auto end = Clock::now() + 6s; Clock::now() < end; std::this_thread::sleep_for(50ms), ++pings) {
@@ -294,7 +328,8 @@ TEST_F(Fairness, AFloodOfRequestsCostsTheBattleAndThePingsNothing) {
         slowest = std::max(slowest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked));
     }
     threads.clear();
-    EXPECT_LT(slowest, 1s) << pings << " pings";
+    // A Ping waits for one of the flood's charts at most, and for what the machine holds up.
+    EXPECT_LT(slowest, 1s + stalls.worst()) << pings << " pings, stalls of " << stalls.worst() / 1ms << " ms";
 
     std::jthread other([&] { bob.finish(8); });
     ann.finish(10);
@@ -304,55 +339,124 @@ TEST_F(Fairness, AFloodOfRequestsCostsTheBattleAndThePingsNothing) {
     EXPECT_THAT(bob.result, Has(R"({"result": 2000, "win": false})"));
 }
 
-/// Strangers that keep the game busy, sessions that each have as many requests in as they may, and cookies that name
-/// no session: beside each crowd an honest player is answered promptly, an honest battle ends, and a newcomer signs up.
+/// Three requests of one session at once, as a screen sends them; how many were not answered 200.
+int refusedOfThree(int port, const std::string& cookie) {
+    std::atomic<int> refused = 0;
+    std::vector<std::jthread> screen;
+    for (const char* command : {"SongsList", "ItemList", "AvatarInven"}) {
+        screen.emplace_back([&, command] {
+            if (http(port, std::string("POST /ORBITUNE/") + command, "msg=null\n", cookie).status != 200) ++refused;
+        });
+    }
+    screen.clear();
+    return refused;
+}
+
+/// Strangers that keep the game busy, sessions that each have as many requests in as they may, cookies that name no
+/// session, and crowds of players and strangers that each hold no more than their share: beside each crowd an honest
+/// player is answered promptly, one whose screen sends three at once is never refused, an honest battle ends, and a
+/// newcomer signs up.
 TEST_F(Fairness, ACrowdCostsTheHonestNothing) {
     lengthenChart(300);
     restart();
     std::vector<Client> guests;
-    for (int one = 0; one < 32; ++one) guests.push_back(guest("Guest" + std::to_string(one)));
+    for (int one = 0; one < 400; ++one) guests.push_back(guest("Guest" + std::to_string(one)));
+    // The crowds that share the server fairly are as large as it serves in half a second, measured in this run, so
+    // that a slow machine makes them smaller rather than the server behind.
+    const auto songs = alone([&] { guests[0].post("SongsList", "msg=null\n"); });
+    const auto seal = alone([&] { http(running->port(), "POST /ORBITUNE/SongsList", brokenSeal()); });
+    const auto fit = [](Clock::duration each, int most) { return std::clamp(static_cast<int>(500ms / each), 1, most); };
+    const int single = fit(songs, 400), doubled = fit(2 * songs, 150), players = fit(8 * songs, 38);
+    const int addresses = fit(seal, 300);
+    std::cout << "one song list takes " << songs / 1us << " us, one seal " << seal / 1us << " us\n";
+
     std::mt19937 random(7);
-    std::vector<std::string> strangers, greedy, madeUp;
+    struct Row {
+        const char* name;
+        std::vector<std::string> requests, addresses;
+        /// Whether each of the crowd holds no more than its share, and so is never refused either.
+        bool fair = false;
+    };
+    std::vector<Row> rows(7);
+    rows[0].name = "strangers";
+    rows[1].name = "sessions at their bound";
+    rows[2].name = "made-up cookies";
     for (int one = 0; one < 300; ++one) {
-        strangers.push_back(post("SongsList", brokenSeal()));
-        madeUp.push_back(post("SongsList", brokenSeal(), "session=" + std::to_string(random())));
+        rows[0].requests.push_back(post("SongsList", brokenSeal()));
+        rows[2].requests.push_back(post("SongsList", brokenSeal(), "session=" + std::to_string(random())));
     }
     for (int one = 0; one < 256; ++one) {
-        greedy.push_back(post("Charts", R"(msg={"chartidx": 1})", guests[one / 8].cookie));
+        rows[1].requests.push_back(post("Charts", R"(msg={"chartidx": 1})", guests[one / 8].cookie));
     }
-    const std::pair<const char*, const std::vector<std::string>&> crowds[] = {
-        {"strangers", strangers}, {"sessions at their bound", greedy}, {"made-up cookies", madeUp}};
+    const std::string songsList = "msg=null\n";
+    rows[3] = {.name = "guests with one each", .fair = true};
+    for (int one = 0; one < single; ++one) rows[3].requests.push_back(post("SongsList", songsList, guests[one].cookie));
+    rows[4] = {.name = "guests with two each", .fair = true};
+    for (int one = 0; one < 2 * doubled; ++one) {
+        rows[4].requests.push_back(post("SongsList", songsList, guests[one / 2].cookie));
+    }
+    rows[5] = {.name = "players on eight devices", .fair = true};
+    for (int player = 0; player < players; ++player) {
+        rows[5].requests.push_back(post("SongsList", songsList, guests[player].cookie));
+        for (int device = 1; device < 8; ++device) {
+            Client another{.port = running->port(), .uuid = guests[player].uuid};
+            another.signInAgain();
+            rows[5].requests.push_back(post("SongsList", songsList, another.cookie));
+        }
+    }
+    rows[6] = {.name = "strangers from as many addresses", .fair = true};
+    for (int one = 0; one < addresses; ++one) {
+        rows[6].requests.push_back(post("SongsList", brokenSeal()));
+        rows[6].addresses.push_back("127.0." + std::to_string(1 + one / 250) + "." + std::to_string(1 + one % 250));
+    }
 
     Client cyd = guest("Cyd");
+    const Client eve = guest("Eve");
     int round = 0;
-    for (const auto& [name, requests] : crowds) {
+    for (const Row& row : rows) {
         const std::string suffix = std::to_string(++round);
         Contestant ann, bob;
         signIn(ann, "Ann" + suffix);
         signIn(bob, "Bob" + suffix);
         start(ann, bob);
-        const Crowd crowd(running->port(), requests);
+        const Crowd crowd(running->port(), row.requests, row.addresses);
         std::jthread playing([&] { bob.play(Clock::now() + 3s); });
         ann.play(Clock::now() + 1s);
 
+        // A round of any crowd takes half a second at most, and a newcomer waits for one at each of his two
+        // requests.
+        const Stalls signUpStalls;
         const auto asked = Clock::now();
+        EXPECT_EQ(stranger().post("Device", "")["result"], kOk) << row.name;
         guest("Dee" + suffix);
-        EXPECT_LT(Clock::now() - asked, 2s) << name;
+        EXPECT_LT(Clock::now() - asked, 2s + 2 * signUpStalls.worst()) << row.name;
+        std::atomic<int> screenRefused = 0;
+        std::jthread screens([&](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                screenRefused += refusedOfThree(running->port(), eve.cookie);
+                std::this_thread::sleep_for(200ms);
+            }
+        });
+        const Stalls stalls;
         auto slowest = 0ms;
         for (const auto end = Clock::now() + 2s; Clock::now() < end; std::this_thread::sleep_for(50ms)) {
             const auto pinged = Clock::now();
-            EXPECT_EQ(cyd.resultOf("Ping"), kOk) << name;
+            EXPECT_EQ(cyd.resultOf("Ping"), kOk) << row.name;
             slowest = std::max(slowest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pinged));
         }
-        EXPECT_LT(slowest, 1s) << name;
+        screens.request_stop();
+        screens.join();
+        EXPECT_LT(slowest, 1s + stalls.worst()) << row.name << ", stalls of " << stalls.worst() / 1ms << " ms";
+        EXPECT_EQ(screenRefused, 0) << row.name;
         playing.join();
         std::jthread finishing([&] { bob.finish(8); });
         ann.finish(10);
         finishing.join();
-        EXPECT_FALSE(ann.refused || bob.refused) << name;
-        EXPECT_THAT(ann.result, Has(R"({"result": 2000, "win": true})")) << name;
-        EXPECT_THAT(bob.result, Has(R"({"result": 2000, "win": false})")) << name;
-        EXPECT_GT(crowd.answered(), 300) << name;
+        EXPECT_FALSE(ann.refused || bob.refused) << row.name;
+        EXPECT_THAT(ann.result, Has(R"({"result": 2000, "win": true})")) << row.name;
+        EXPECT_THAT(bob.result, Has(R"({"result": 2000, "win": false})")) << row.name;
+        EXPECT_GT(crowd.answered(), static_cast<int>(row.requests.size())) << row.name;
+        EXPECT_TRUE(!row.fair || crowd.refused() == 0) << row.name << ": " << crowd.refused() << " refused";
     }
 }
 
