@@ -22,7 +22,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kRounds = 20, kCrowd = 128, kCrowdRounds = 2;
+constexpr int kRounds = 20, kCrowdRounds = 2;
+/// The crowds, from a few players to many; the largest is the one that the figures of no size are of.
+constexpr int kCrowds[] = {32, 128};
 constexpr auto kCrowdTime = 3s;
 constexpr const char* kSealingWord = "orbitune";
 
@@ -229,18 +231,18 @@ struct Crowd {
 };
 
 /// Each of the crowd plays the densest chart over and over, and pings before each play.
-void playInACrowd(const std::string& program, Crowd& crowd) {
+void playInACrowd(const std::string& program, int size, Crowd& crowd) {
     RunningServer server(program, false);
     std::vector<std::unique_ptr<Device>> devices;
-    for (int player = 0; player < kCrowd; ++player) {
+    for (int player = 0; player < size; ++player) {
         devices.push_back(std::make_unique<Device>(server.port()));
         devices.back()->signUp("Crowd" + std::to_string(player));
     }
-    std::vector<std::vector<double>> latencies(kCrowd);
+    std::vector<std::vector<double>> latencies(size);
     const Clock::time_point start = Clock::now(), end = start + kCrowdTime;
     {
         std::vector<std::jthread> players;
-        for (int player = 0; player < kCrowd; ++player) {
+        for (int player = 0; player < size; ++player) {
             players.emplace_back([&, player] {
                 Device& device = *devices[player];
                 while (Clock::now() < end) {
@@ -269,17 +271,20 @@ void measureServer(const std::string& earlier) {
     measureTurns(program, "");
     if (!earlier.empty()) measureTurns(earlier, "earlier_");
 
-    // Taking turns, so that whatever else the machine does weighs on both alike.
-    Crowd now, before;
-    for (int round = 0; round < kCrowdRounds; ++round) {
-        if (!earlier.empty()) playInACrowd(earlier, before);
-        playInACrowd(program, now);
+    for (const int size : kCrowds) {
+        // Taking turns, so that whatever else the machine does weighs on both alike.
+        Crowd now, before;
+        for (int round = 0; round < kCrowdRounds; ++round) {
+            if (!earlier.empty()) playInACrowd(earlier, size, before);
+            playInACrowd(program, size, now);
+        }
+        const std::string name = size == std::end(kCrowds)[-1] ? "crowd_" : "crowd" + std::to_string(size) + "_";
+        print((name + "requests_per_s").c_str(), now.requestsPerSecond);
+        print((name + "p99_ms").c_str(), percentile(now.latencies, 99));
+        if (earlier.empty()) continue;
+        print(("earlier_" + name + "requests_per_s").c_str(), before.requestsPerSecond);
+        print(("earlier_" + name + "p99_ms").c_str(), percentile(before.latencies, 99));
     }
-    print("crowd_requests_per_s", now.requestsPerSecond);
-    print("crowd_p99_ms", percentile(now.latencies, 99));
-    if (earlier.empty()) return;
-    print("earlier_crowd_requests_per_s", before.requestsPerSecond);
-    print("earlier_crowd_p99_ms", percentile(before.latencies, 99));
 }
 
 }  // namespace orbit::bench

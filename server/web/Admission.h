@@ -28,7 +28,7 @@ public:
         /// On a handler thread, in its turn. Its line's turn is held until the pass is let go, which is to be before
         /// the answer goes out: the caller may send its next request as soon as it has the answer.
         virtual void enter(std::unique_ptr<Pass> pass) = 0;
-        /// It is answered 503 instead: its line held the most while the server was behind.
+        /// It is answered 503 instead: its line held the most while the server was behind, or while too many waited.
         virtual void turnAway() = 0;
 
     protected:

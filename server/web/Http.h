@@ -77,7 +77,8 @@ struct Route {
 
 /// How much work is let in at a time: requests read whole and not yet answered. Each player's requests wait in a line
 /// of their own, whichever of his sessions sends them, and so do the requests of no player from each address; the lines
-/// take turns. A request is answered 503 at once only when its line holds all it may, or when the server is behind.
+/// take turns. A request is answered 503 only when its line holds all it may, when the server is behind, or when too
+/// many wait.
 struct Admission {
     /// The cookie that tells one caller from another.
     std::string callerCookie{};
