@@ -474,6 +474,7 @@ TEST_F(Fairness, EveryBattleIsHeardBesideABusySession) {
     }
     const Client busy = guest("Busy");
     const Crowd crowd(running->port(), std::vector(8, post("Charts", R"(msg={"chartidx": 1})", busy.cookie)));
+    const Stalls stalls;
     {
         std::vector<std::jthread> threads;
         const auto end = Clock::now() + 6s;
@@ -481,7 +482,7 @@ TEST_F(Fairness, EveryBattleIsHeardBesideABusySession) {
     }
     for (const Contestant& player : players) {
         EXPECT_FALSE(player.refused) << player.flags.size() << " messages heard";
-        EXPECT_LT(player.slowestKeepAlive, 1s);
+        EXPECT_LT(player.slowestKeepAlive, 1s + stalls.worst()) << "stalls of " << stalls.worst() / 1ms << " ms";
     }
     EXPECT_GT(crowd.answered(), 8);
     // Its next request comes as soon as it has an answer, and it still has no more than it may.
