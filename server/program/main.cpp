@@ -1,10 +1,12 @@
 #include <malloc.h>
+#include <sys/resource.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 
 #include "server/Server.h"
+#include "server/web/SocketPlaces.h"
 
 namespace {
 
@@ -46,6 +48,26 @@ void addPatienceOptions(CLI::App& app, server::Patience& patience) {
     add("--wait-overdue", patience.overdue, "a player who is late to load or to finish", inSeconds(patience.overdue));
 }
 
+/// Each socket is a file, so the server may hold as many as the system lets it.
+void raiseOpenFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+std::string describeSocketPlaces(int places) {
+    using server::SocketPlaces;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    constexpr std::size_t kMegabyte = 1024 * 1024;
+    return "Battle sockets: " + std::to_string(places) + " open at once, from an open-file limit of " +
+           std::to_string(files.rlim_cur) + " less what requests and the database need (up to " +
+           std::to_string(SocketPlaces::kOtherDescriptors) + "), within " +
+           std::to_string(SocketPlaces::kMemoryBudget / kMegabyte) + " MB at " +
+           std::to_string(SocketPlaces::kSocketMemory / 1024) + " KB each.";
+}
+
 void serveUntilInterrupted(const server::Options& options) {
     // Blocked before any thread starts, so that only the wait below sees them.
     sigset_t interruptions;
@@ -67,10 +89,12 @@ int main(int argc, char** argv) try {
     // own to the size of the first one freed, and then keep the later ones in its heaps once they are freed, so that
     // the memory of a few bodies at a time grew with each round of them. Fixed at its usual start, it gives each back.
     mallopt(M_MMAP_THRESHOLD, kLargestKeptAllocation);
+    raiseOpenFileLimit();
     server::Options options{
         .contentFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "res/server",
         .dataFolder = defaultDataFolder(),
         .port = kDefaultPort,
+        .socketPlaces = server::SocketPlaces::forThisMachine(),
     };
     CLI::App app("The ORBITUNE game server, for one machine or a trusted network.");
     app.add_option("--port", options.port, "0 takes any free port")
@@ -85,6 +109,7 @@ int main(int argc, char** argv) try {
     app.add_option("--seed", options.seed, "Makes the avatar generator repeatable");
     addPatienceOptions(app, options.patience);
     addRegistrationOptions(app, options.registrations);
+    app.footer(describeSocketPlaces(options.socketPlaces));
     CLI11_PARSE(app, argc, argv);
 
     serveUntilInterrupted(options);
