@@ -44,7 +44,8 @@ void addPatienceOptions(CLI::App& app, server::Patience& patience) {
     add("--wait-cut", patience.reconnection, "a cut socket to come back", "as --wait-silent");
     add("--wait-silent", patience.silence, "a player who sends nothing, whether his socket is open or cut",
         inSeconds(patience.silence));
-    add("--wait-search", patience.search, "its player to begin to search", inSeconds(patience.search));
+    add("--wait-search", patience.search, "its player to begin to search, from his first ticket since he last searched",
+        inSeconds(patience.search));
     add("--wait-overdue", patience.overdue, "a player who is late to load or to finish", inSeconds(patience.overdue));
 }
 
@@ -58,14 +59,12 @@ void raiseOpenFileLimit() {
 
 std::string describeSocketPlaces(int places) {
     using server::SocketPlaces;
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
     constexpr std::size_t kMegabyte = 1024 * 1024;
-    return "Battle sockets: " + std::to_string(places) + " open at once, from an open-file limit of " +
-           std::to_string(files.rlim_cur) + " less what requests and the database need (up to " +
-           std::to_string(SocketPlaces::kOtherDescriptors) + "), within " +
-           std::to_string(SocketPlaces::kMemoryBudget / kMegabyte) + " MB at " +
-           std::to_string(SocketPlaces::kSocketMemory / 1024) + " KB each.";
+    const long long openFiles = SocketPlaces::openFiles();
+    return "Battle sockets: " + std::to_string(places) + " open at once: the open-file limit of " +
+           std::to_string(openFiles) + " less " + std::to_string(SocketPlaces::keptForOthers(openFiles)) +
+           " kept for requests and the database, within " + std::to_string(SocketPlaces::kMemoryBudget / kMegabyte) +
+           " MB at " + std::to_string(SocketPlaces::kSocketMemory / 1024) + " KB a socket.";
 }
 
 void serveUntilInterrupted(const server::Options& options) {

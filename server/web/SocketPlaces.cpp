@@ -9,13 +9,15 @@
 
 namespace server {
 
-int SocketPlaces::forThisMachine() {
+long long SocketPlaces::openFiles() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
-    const auto open = static_cast<long long>(std::min<rlim_t>(files.rlim_cur, 1 << 30));
-    // A small limit, as a desktop's often is, still leaves the sockets half.
-    const long long forSockets = open - std::min<long long>(kOtherDescriptors, open / 2);
-    return static_cast<int>(std::min<long long>(forSockets, kMemoryBudget / kSocketMemory));
+    return static_cast<long long>(std::min<rlim_t>(files.rlim_cur, 1 << 30));
+}
+
+int SocketPlaces::forThisMachine() {
+    const long long open = openFiles();
+    return static_cast<int>(std::min<long long>(open - keptForOthers(open), kMemoryBudget / kSocketMemory));
 }
 
 bool SocketPlaces::take(const std::string& address) {
@@ -59,7 +61,7 @@ const Peer* SocketPlaces::chooseYielding(const Strangers* ofAddress, Clock::time
     const Place* chosenPlace = nullptr;
     const auto consider = [&](const Peer* peer, const Place& place) {
         if (place.standing == Standing::Known) return;
-        if (place.standing != Standing::Leaving && now - place.opened < m_grace) return;
+        if (place.standing != Standing::Leaving && !place.wasKnown && now - place.opened < m_grace) return;
         if (!chosenPlace || rank(place) > rank(*chosenPlace)) {
             chosen = peer;
             chosenPlace = &place;
@@ -94,6 +96,7 @@ void SocketPlaces::know(const Peer& peer, Standing standing) {
     }
     if (place.standing != Standing::Known && standing == Standing::Known) unstrange(&peer, place);
     place.standing = standing;
+    place.wasKnown = place.wasKnown || standing == Standing::Known;
 }
 
 void SocketPlaces::release(const Peer& peer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -15,10 +16,10 @@ namespace server {
 class Peer;
 
 /// The places for sockets, as many as the machine holds. A socket whose route does not know whose it is (a stranger)
-/// may have to give its place up to a new one, and is then hung up on; but never in its first seconds, its grace, which
-/// is long enough for a handshake and a ticket on a slow link. One address holds a few strangers at most. When all
-/// places are taken, the one that yields is, of the address that holds the most strangers, the one that has been a
-/// stranger longest and is past its grace; one that is being closed goes before any.
+/// may have to give its place up to a new one, and is then hung up on; but never in its first seconds while it has not
+/// been known, its grace, which is long enough for a handshake and a ticket on a slow link. One address holds a few
+/// strangers at most. When all places are taken, the one that yields is, of the address that holds the most strangers,
+/// the one that has been a stranger longest and is past its grace; one that is being closed goes before any.
 class SocketPlaces {
 public:
     /// What a socket's route has made of it.
@@ -36,6 +37,12 @@ public:
 
     /// As many places as the open-file limit leaves beside the rest, and the memory budget allows.
     static int forThisMachine();
+    /// Of the open-file limit, what is kept for all but the sockets: half, when the limit is small, as a desktop's is.
+    static long long keptForOthers(long long openFiles) {
+        return std::min<long long>(kOtherDescriptors, openFiles / 2);
+    }
+    /// The open-file limit, as it stands.
+    static long long openFiles();
 
     SocketPlaces(int most, std::chrono::milliseconds grace) : m_most(most), m_grace(grace) {}
 
@@ -58,6 +65,8 @@ private:
         Standing standing = Standing::Stranger;
         /// When it last became a stranger.
         Clock::time_point since;
+        /// Whether it has been known: it is a newcomer no more, and has no grace.
+        bool wasKnown = false;
     };
 
     struct Strangers {

@@ -245,7 +245,10 @@ TEST_F(Battles, ABattleThatIsOverGivesItsPlacesUpToThoseWhoNeedThem) {
     for (int one = 0; one < 30; ++one) seated.emplace_back(guest("Seated" + std::to_string(one))).enter(1);
     Fighter cyd{guest("Cyd")};
     cyd.enter(1);
-    EXPECT_TRUE(ann.socket->isCut(1s)) << "the first to have done with hers";
+    // Whichever of the two became a stranger first, once it had written its last word.
+    const auto isCut = [&] { return ann.socket->isCut(0ms) || bob.socket->isCut(0ms); };
+    for (int wait = 0; wait < 100 && !isCut(); ++wait) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(isCut());
     EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true})"));
 }
 

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <atomic>
 #include <deque>
 #include <latch>
@@ -5,6 +7,7 @@
 #include <thread>
 
 #include "Fixture.h"
+#include "server/web/SocketPlaces.h"
 
 namespace server::test {
 namespace {
@@ -254,6 +257,25 @@ TEST_F(Sockets, AsManyOpenAtOnceAsTheMachineHolds) {
     EXPECT_EQ(std::ranges::count_if(crowd, &BattleSocket::isOpen), 400);
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(std::ranges::count_if(crowd, [](BattleSocket& one) { return one.isCut(0ms); }), 0);
+}
+
+TEST(SocketProgram, RaisesItsOpenFileLimitForTheSocketsAndSaysHowManyItTakes) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t most = files.rlim_max;
+    files.rlim_cur = std::min<rlim_t>(most, 256);
+    setrlimit(RLIMIT_NOFILE, &files);
+    std::FILE* output = popen("'" ORBITUNE_BIN_DIR "/orbitune-server' --help", "r");
+    std::string help;
+    for (int next = std::fgetc(output); next != EOF; next = std::fgetc(output)) help += static_cast<char>(next);
+    pclose(output);
+
+    files.rlim_cur = most;
+    setrlimit(RLIMIT_NOFILE, &files);
+    const long long limit = SocketPlaces::openFiles();
+    EXPECT_THAT(help, testing::HasSubstr("Battle sockets: " + std::to_string(SocketPlaces::forThisMachine()) +
+                                         " open at once: the open-file limit of " + std::to_string(limit)));
+    EXPECT_GT(SocketPlaces::forThisMachine(), 256);
 }
 
 }  // namespace
