@@ -504,11 +504,19 @@ TEST_F(Fairness, HonestSocketsOpenBesideEveryCrowdOfSockets) {
 TEST_F(Fairness, TheEndOfABattleReachesBothPlayersBesideStrangersThatReopenAtOnce) {
     options.socketPlaces = 32;
     restart();
+    // They leave the strangers few places, so that one that becomes a stranger soon yields.
+    std::deque<BattleSocket> seated;
+    for (int one = 0; one < 28; ++one) {
+        Client player = guest("Seated" + std::to_string(one));
+        player.ask("GamePlay", R"({"chartidx": 1})");
+        seated.emplace_back(player.port, player.ask("Mating", R"({"private": false})")["uuid"].asString());
+        seated.back().send(500);
+    }
     Contestant ann, bob;
     signIn(ann, "Ann");
     signIn(bob, "Bob");
     start(ann, bob);
-    const Crowd strangers(running->port(), std::vector<std::string>(40, kSocketRequest), manyAddresses(40));
+    const Crowd strangers(running->port(), std::vector<std::string>(10, kSocketRequest), manyAddresses(10));
     playToTheEnd(ann, bob, 7s);
 }
 
