@@ -20,8 +20,8 @@ inline constexpr const char* kDatabaseFile = "orbitune.db";
 /// How long a seat waits for its player before it lets them go, and a battle goes on without them.
 struct Patience {
     /// For any message, whether the socket seems open or has ended: a link that is down is as silent as a player who
-    /// has gone.
-    /// Thirty seconds of outage, wherever it falls between two of the game's keep-alives, which are 5 s apart.
+    /// has gone. It is 30 s of outage and one interval of the game's keep-alives, since the last may have come 5 s
+    /// before the link went down.
     std::chrono::milliseconds silence = std::chrono::seconds(35);
     /// For a socket that has ended to come back. A player whose link went down may find his socket ended only once it
     /// is back, so unless this is set he may come back for as long as he may be silent.
@@ -35,7 +35,7 @@ struct Patience {
     std::chrono::milliseconds ticket = std::chrono::seconds(5);
     /// For which a new socket keeps its place whatever comes: enough for a handshake and a ticket on a slow link.
     std::chrono::milliseconds grace = std::chrono::seconds(5);
-    /// For a seat to begin its search, from when its ticket was handed out.
+    /// For a seat to begin its search, from its player's first ticket since he last searched.
     std::chrono::milliseconds search = std::chrono::seconds(15);
 };
 

@@ -46,9 +46,9 @@ std::string Lobby::admit(const Player& player, const Chart& chart) {
     const Card card = player.equippedCard();
     removeSeat(player.id());
     const Clock::time_point now = Clock::now();
-    const auto [run, isNew] = m_ticketRuns.try_emplace(player.id(), TicketRun{.first = now, .last = now});
-    if (now - run->second.last > m_game.options.patience.search) run->second.first = now;
-    run->second.last = now;
+    TicketRun& run = m_ticketRuns.try_emplace(player.id(), TicketRun{.first = now, .last = now}).first->second;
+    if (now - run.last > m_game.options.patience.search) run.first = now;
+    run.last = now;
     m_seats.push_back(std::make_shared<Seat>(Seat{
         .player = player.id(),
         .ticket = makeToken(),
@@ -56,7 +56,7 @@ std::string Lobby::admit(const Player& player, const Chart& chart) {
         .card = card,
         .introduction = introduce(player.record(), card, chart),
         .admitted = now,
-        .firstTicket = run->second.first,
+        .firstTicket = run.first,
         .lastSign = now,
     }));
     return m_seats.back()->ticket;
