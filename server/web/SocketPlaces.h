@@ -27,7 +27,8 @@ public:
 
     /// Strangers of one address. A player is a stranger only from his handshake to his ticket, and once he has done.
     static constexpr int kStrangersPerAddress = 8;
-    /// What the system and the server hold for an open socket that is not sending, measured.
+    /// What an open socket may hold, in the server and in the system, with room for what it has in flight: one that has
+    /// had a message each way holds about 8 KB in the server and 3 KB in the system, measured over thousands.
     static constexpr std::size_t kSocketMemory = 24 * 1024;
     /// What the places may hold together.
     static constexpr std::size_t kMemoryBudget = std::size_t{256} * 1024 * 1024;
