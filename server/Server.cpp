@@ -13,6 +13,7 @@
 #include "server/providers/Providers.h"
 #include "server/support/Log.h"
 #include "server/web/Downloads.h"
+#include "server/web/SocketPlaces.h"
 #include "server/web/WebServer.h"
 
 namespace server {
@@ -191,9 +192,11 @@ private:
 
 /// A battles' turn hears all that the sockets have brought, so that a message waits for one request at most however
 /// many come.
-SocketRoute battleSocket(const std::shared_ptr<Gate>& gate) {
+SocketRoute battleSocket(const std::shared_ptr<Gate>& gate, const Options& options) {
     return {
         .path = std::string("/") + kBattleProject + "/Server",
+        .places = options.socketPlaces > 0 ? options.socketPlaces : SocketPlaces::forThisMachine(),
+        .grace = options.patience.grace,
         .hear =
             [gate](const Hearing& hearing) {
                 gate->visit(Lane::Battles, [&](Game& game) {
@@ -224,7 +227,7 @@ struct Server::Parts {
     explicit Parts(const Options& options)
         : gate(std::make_shared<Gate>(options)),
           sessions(std::make_shared<SessionBook>(options)),
-          web(options.bindAddress, options.port, routes(gate, options), battleSocket(gate),
+          web(options.bindAddress, options.port, routes(gate, options), battleSocket(gate, options),
               {.callerCookie = kSessionCookie,
                .callerOf = [sessions = sessions](const std::string& cookie) { return sessions->ownerOf(cookie); }}),
           watchman(watchBattles, std::ref(*gate), std::ref(web)) {}

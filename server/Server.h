@@ -20,8 +20,9 @@ inline constexpr const char* kDatabaseFile = "orbitune.db";
 /// How long a seat waits for its player before it lets them go, and a battle goes on without them.
 struct Patience {
     /// For any message, whether the socket seems open or has ended: a link that is down is as silent as a player who
-    /// has gone.
-    std::chrono::milliseconds silence = std::chrono::seconds(30);
+    /// has gone. It is 30 s of outage and one interval of the game's keep-alives, since the last may have come 5 s
+    /// before the link went down.
+    std::chrono::milliseconds silence = std::chrono::seconds(35);
     /// For a socket that has ended to come back. A player whose link went down may find his socket ended only once it
     /// is back, so unless this is set he may come back for as long as he may be silent.
     std::optional<std::chrono::milliseconds> reconnection{};
@@ -32,7 +33,9 @@ struct Patience {
     std::chrono::milliseconds over = std::chrono::seconds(10);
     /// For a new socket to present a valid ticket, before it is closed.
     std::chrono::milliseconds ticket = std::chrono::seconds(5);
-    /// For a seat to begin its search, from when its ticket was handed out.
+    /// For which a new socket keeps its place whatever comes: enough for a handshake and a ticket on a slow link.
+    std::chrono::milliseconds grace = std::chrono::seconds(5);
+    /// For a seat to begin its search, from its player's first ticket since he last searched.
     std::chrono::milliseconds search = std::chrono::seconds(15);
 };
 
@@ -48,6 +51,8 @@ struct Options {
     /// Makes the generator's rolls and the outcomes of synthesis repeatable. Ids and tickets never are.
     std::optional<std::uint32_t> seed{};
     Patience patience{};
+    /// Battle sockets open at once; 0 takes as many as the open-file limit and the memory budget allow.
+    int socketPlaces = 0;
     Registrations registrations{};
     /// Called on a thread of the server when a request fails because the disk refuses a write.
     void (*onDiskRefusal)() = nullptr;

@@ -43,7 +43,6 @@ void Battle::receive(Seat& seat, Flag flag, const Fields& message) {
 // The game, for its part, repeats the end of its loading or of its play.
 void Battle::resume(Seat& seat) {
     seat.announced = false;
-    freePlace(seat);
     switch (m_phase) {
         case Phase::Loading: break;
         case Phase::CalledOff: seat.tell(Flag::RivalLeftLoading); break;
@@ -53,13 +52,14 @@ void Battle::resume(Seat& seat) {
             break;
         case Phase::Settled: seat.tell(Flag::ResultReady); break;
     }
+    freePlace(seat);
 }
 
 void Battle::leave(Seat& seat) {
     if (seat.stage != Stage::Finished) seat.stage = Stage::Left;
     if (m_phase != Phase::Loading) return;
-    enter(Phase::CalledOff);
     rivalOf(seat).tell(Flag::RivalLeftLoading);
+    enter(Phase::CalledOff);
 }
 
 bool Battle::isOverdue(const Seat& seat) const {
@@ -136,10 +136,10 @@ void Battle::settleIfDecided() {
     const auto isPlaying = [](const auto& seat) { return seat->stage == Stage::Playing; };
     if (m_phase != Phase::Playing || std::ranges::any_of(m_seats, isPlaying)) return;
     settle(m_game, *m_seats[0], *m_seats[1]);
-    enter(Phase::Settled);
     for (const auto& seat : m_seats) {
         if (seat->stage == Stage::Finished) seat->tell(Flag::ResultReady);
     }
+    enter(Phase::Settled);
 }
 
 }  // namespace server

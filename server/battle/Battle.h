@@ -34,8 +34,8 @@ private:
 
     Seat& rivalOf(const Seat& seat) const;
     void enter(Phase phase);
-    /// Once the battle is over, the seat's socket has no more need of its place, and gives it up to a new socket when
-    /// all are taken.
+    /// Once the battle is over, the seat's socket has no more need of its place, once what it has been told is written,
+    /// and gives it up to a new socket when all are taken. So it is told the end first.
     void freePlace(const Seat& seat) const;
     void announceRival(Seat& seat);
     void reportLoading(Seat& seat, const Fields& message);

@@ -45,12 +45,19 @@ Battle* Lobby::battleOf(const Seat& seat) {
 std::string Lobby::admit(const Player& player, const Chart& chart) {
     const Card card = player.equippedCard();
     removeSeat(player.id());
+    const Clock::time_point now = Clock::now();
+    TicketRun& run = m_ticketRuns.try_emplace(player.id(), TicketRun{.first = now, .last = now}).first->second;
+    if (now - run.last > m_game.options.patience.search) run.first = now;
+    run.last = now;
     m_seats.push_back(std::make_shared<Seat>(Seat{
         .player = player.id(),
         .ticket = makeToken(),
         .chart = chart,
         .card = card,
         .introduction = introduce(player.record(), card, chart),
+        .admitted = now,
+        .firstTicket = run.first,
+        .lastSign = now,
     }));
     return m_seats.back()->ticket;
 }
@@ -59,7 +66,7 @@ void Lobby::withdraw(int player) {
     const auto seat = findSeat(&Seat::player, player);
     if (!seat) return;
     // A battle that goes on must not talk into the player's next play. The socket may yet present a new ticket.
-    if (const auto socket = seat->socket.lock()) greet(socket, seat->firstTicket);
+    if (const auto socket = seat->socket.lock()) greet(socket);
     unseat(*seat);
 }
 
@@ -113,9 +120,9 @@ Json::Value Lobby::collectResult(int player) {
     return seat->result;
 }
 
-void Lobby::greet(const std::shared_ptr<Socket>& socket, std::optional<Clock::time_point> firstTicket) {
+void Lobby::greet(const std::shared_ptr<Socket>& socket) {
     socket->setKnown(false);
-    m_strangers.push_back({.socket = socket, .greeted = Clock::now(), .firstTicket = firstTicket});
+    m_strangers.push_back({.socket = socket, .greeted = Clock::now()});
 }
 
 void Lobby::receive(const std::shared_ptr<Socket>& socket, std::string_view text, Clock::time_point arrived) {
@@ -143,14 +150,13 @@ void Lobby::dispatch(const std::shared_ptr<Socket>& socket, const Fields& messag
 
 void Lobby::present(const std::shared_ptr<Socket>& socket, const std::string& ticket, Clock::time_point arrived) {
     // Seated or closed, it is a stranger no more.
-    const std::optional<Stranger> stranger = forget(*socket);
+    forget(*socket);
     const auto seat = findSeat(&Seat::ticket, ticket);
     if (!seat || seat->stage == Stage::Left) {
         send(*socket, Flag::Refused);
         return socket->close();
     }
-    if (stranger && stranger->firstTicket) seat->firstTicket = std::min(seat->firstTicket, *stranger->firstTicket);
-    // The newest socket holds the seat; the game has given up the one before.
+    // The newest socket holds the seat; the game has given up the one before, whose place is free at once.
     if (const auto before = seat->socket.lock()) before->close();
     seat->socket = socket;
     socket->setKnown(true);
@@ -163,6 +169,7 @@ void Lobby::present(const std::shared_ptr<Socket>& socket, const std::string& ti
 }
 
 void Lobby::search(const std::shared_ptr<Seat>& seat) {
+    m_ticketRuns.erase(seat->player);
     seat->stage = Stage::Searching;
     seat->tell(Flag::StillSearching);
     const auto rival = std::ranges::find_if(m_seats, [&](const auto& other) {
@@ -172,14 +179,11 @@ void Lobby::search(const std::shared_ptr<Seat>& seat) {
     if (rival != m_seats.end()) m_battles.emplace_back(m_game, *rival, seat);
 }
 
-std::optional<Lobby::Stranger> Lobby::forget(const Socket& socket) {
-    std::optional<Stranger> found;
+void Lobby::forget(const Socket& socket) {
     std::erase_if(m_strangers, [&](const Stranger& stranger) {
         const auto open = stranger.socket.lock();
-        if (open.get() == &socket) found = stranger;
         return !open || open.get() == &socket;
     });
-    return found;
 }
 
 void Lobby::disconnect(const Socket& socket) {
@@ -198,6 +202,8 @@ void Lobby::watch() {
         if (socket && late) socket->close();
         return !socket || late;
     });
+    std::erase_if(m_ticketRuns,
+                  [&](const auto& run) { return now - run.second.last > m_game.options.patience.search; });
     // A game keeps its socket alive every few seconds, wherever the player is: one that falls silent is gone.
     for (const auto& seat : m_seats) {
         if (isAbandoned(*seat, now)) expel(*seat);

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "server/battle/Battle.h"
@@ -27,7 +28,7 @@ public:
     Json::Value collectResult(int player);
 
     /// A new socket has until `Patience::ticket` to present a valid ticket, or it is closed.
-    void greet(const std::shared_ptr<Socket>& socket) { greet(socket, std::nullopt); }
+    void greet(const std::shared_ptr<Socket>& socket);
     /// `arrived` is when the message came, which tells how long its player has been silent.
     void receive(const std::shared_ptr<Socket>& socket, std::string_view text, Clock::time_point arrived);
     void disconnect(const Socket& socket);
@@ -39,11 +40,14 @@ private:
     struct Stranger {
         std::weak_ptr<Socket> socket;
         Clock::time_point greeted;
-        /// When the first ticket that it presented was handed out, if it has held a seat.
-        std::optional<Clock::time_point> firstTicket;
     };
 
-    void greet(const std::shared_ptr<Socket>& socket, std::optional<Clock::time_point> firstTicket);
+    /// The tickets that a player has taken since he last searched, each within `Patience::search` of the one before.
+    struct TicketRun {
+        Clock::time_point first;
+        Clock::time_point last;
+    };
+
     std::shared_ptr<Seat> findSeat(auto Seat::*member, const auto& value) const;
     std::shared_ptr<Seat> seatOf(const Socket& socket) const;
     Battle* battleOf(const Seat& seat);
@@ -58,13 +62,14 @@ private:
     void removeSeat(int player);
     void dispatch(const std::shared_ptr<Socket>& socket, const Fields& message, Clock::time_point arrived);
     void present(const std::shared_ptr<Socket>& socket, const std::string& ticket, Clock::time_point arrived);
-    /// What was known of it as a stranger, if it was one.
-    std::optional<Stranger> forget(const Socket& socket);
+    void forget(const Socket& socket);
     void search(const std::shared_ptr<Seat>& seat);
 
     Game& m_game;
     std::vector<std::shared_ptr<Seat>> m_seats;
     std::vector<Stranger> m_strangers;
+    /// By player: the time to begin a search is his, whatever tickets and sockets he uses.
+    std::unordered_map<int, TicketRun> m_ticketRuns;
     std::list<Battle> m_battles;
 };
 

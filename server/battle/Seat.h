@@ -57,8 +57,9 @@ struct Seat {
     std::weak_ptr<Socket> socket{};
     /// When the ticket was handed out.
     Clock::time_point admitted = Clock::now();
-    /// When the time to begin the search began: when this ticket was handed out or, on a socket that has presented
-    /// others before it, the first of them; so that new tickets give an idle socket no more time.
+    /// When the time to begin the search began: when the first of the player's tickets since he last searched was
+    /// handed out, of those each within the search's span of the one before; so that new tickets and sockets give an
+    /// idle player no more time.
     Clock::time_point firstTicket = admitted;
     /// When the player's last message came, whenever it was heard. A link that is down looks the same as a player who
     /// has gone, so silence alone tells that he has.

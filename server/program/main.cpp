@@ -1,10 +1,12 @@
 #include <malloc.h>
+#include <sys/resource.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 
 #include "server/Server.h"
+#include "server/web/SocketPlaces.h"
 
 namespace {
 
@@ -42,8 +44,27 @@ void addPatienceOptions(CLI::App& app, server::Patience& patience) {
     add("--wait-cut", patience.reconnection, "a cut socket to come back", "as --wait-silent");
     add("--wait-silent", patience.silence, "a player who sends nothing, whether his socket is open or cut",
         inSeconds(patience.silence));
-    add("--wait-search", patience.search, "its player to begin to search", inSeconds(patience.search));
+    add("--wait-search", patience.search, "its player to begin to search, from his first ticket since he last searched",
+        inSeconds(patience.search));
     add("--wait-overdue", patience.overdue, "a player who is late to load or to finish", inSeconds(patience.overdue));
+}
+
+/// Each socket is a file, so the server may hold as many as the system lets it.
+void raiseOpenFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+std::string describeSocketPlaces(int places) {
+    using server::SocketPlaces;
+    constexpr std::size_t kMegabyte = 1024 * 1024;
+    const long long openFiles = SocketPlaces::openFiles();
+    return "Battle sockets: " + std::to_string(places) + " open at once: the open-file limit of " +
+           std::to_string(openFiles) + " less " + std::to_string(SocketPlaces::keptForOthers(openFiles)) +
+           " kept for requests and the database, within " + std::to_string(SocketPlaces::kMemoryBudget / kMegabyte) +
+           " MB at " + std::to_string(SocketPlaces::kSocketMemory / 1024) + " KB a socket.";
 }
 
 void serveUntilInterrupted(const server::Options& options) {
@@ -67,10 +88,12 @@ int main(int argc, char** argv) try {
     // own to the size of the first one freed, and then keep the later ones in its heaps once they are freed, so that
     // the memory of a few bodies at a time grew with each round of them. Fixed at its usual start, it gives each back.
     mallopt(M_MMAP_THRESHOLD, kLargestKeptAllocation);
+    raiseOpenFileLimit();
     server::Options options{
         .contentFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "res/server",
         .dataFolder = defaultDataFolder(),
         .port = kDefaultPort,
+        .socketPlaces = server::SocketPlaces::forThisMachine(),
     };
     CLI::App app("The ORBITUNE game server, for one machine or a trusted network.");
     app.add_option("--port", options.port, "0 takes any free port")
@@ -85,6 +108,7 @@ int main(int argc, char** argv) try {
     app.add_option("--seed", options.seed, "Makes the avatar generator repeatable");
     addPatienceOptions(app, options.patience);
     addRegistrationOptions(app, options.registrations);
+    app.footer(describeSocketPlaces(options.socketPlaces));
     CLI11_PARSE(app, argc, argv);
 
     serveUntilInterrupted(options);

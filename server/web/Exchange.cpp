@@ -258,11 +258,13 @@ private:
     void upgrade() {
         const auto& head = m_parser.get();
         if (!isSocketKey(head[http::field::sec_websocket_key])) return answer(Response::failure(Status::BadRequest));
-        if (!m_site.socketPlaces.take()) return answer(Response::failure(Status::Unavailable));
+        error_code ignored;
+        const std::string address = m_stream.socket().remote_endpoint(ignored).address().to_string();
+        if (!m_site.socketPlaces.take(address)) return answer(Response::failure(Status::Unavailable));
         // The socket keeps time of its own.
         m_stream.expires_never();
         const auto peer = std::make_shared<Peer>(m_site, std::move(m_stream));
-        m_site.socketPlaces.hold(peer);
+        m_site.socketPlaces.hold(peer, address);
         peer->start(m_parser.release());
     }
 

@@ -110,8 +110,10 @@ public:
     /// A peer that stops reading cannot be told from a link that is down, so this is as long as the peer is trusted to
     /// come back.
     virtual void setWritePatience(std::chrono::milliseconds patience) = 0;
-    /// Whether the route knows whose the socket is; at first it does not. When all places are taken, a new socket
-    /// takes the place of the one that has gone unknown longest, which is hung up on.
+    /// Whether the route knows whose the socket is; at first it does not. One that it no longer knows stays known until
+    /// what was sent to it before is written, so that its last word goes out; one that is closed, until only its
+    /// goodbye is left. When all places are taken, a new socket may take the place of one that is not known
+    /// (SocketPlaces), which is hung up on.
     virtual void setKnown(bool known) = 0;
 
 protected:
@@ -136,6 +138,10 @@ using Hearing = std::function<void(SocketListener&)>;
 
 struct SocketRoute {
     std::string path;
+    /// Sockets open at once.
+    int places = 0;
+    /// How long a new socket keeps its place whatever comes.
+    std::chrono::milliseconds grace{};
     /// Called on a socket thread once the sockets have brought something: it runs the hearing, or has it run, in a
     /// turn of its own. A throw of the listener's ends that socket alone.
     std::function<void(const Hearing&)> hear;

@@ -52,7 +52,21 @@ void Peer::close() {
     enqueue({}, true);
 }
 
-void Peer::setKnown(bool known) { m_site.socketPlaces.know(shared_from_this(), known); }
+void Peer::setKnown(bool known) {
+    asio::post(m_network, [self = shared_from_this(), known] {
+        self->m_known = known;
+        self->reportStanding();
+    });
+}
+
+void Peer::reportStanding() {
+    using Standing = SocketPlaces::Standing;
+    Standing standing = m_standing;
+    if (m_known) standing = Standing::Known;
+    if (!m_known && m_outbox.empty()) standing = Standing::Stranger;
+    if (m_closing && (m_outbox.empty() || m_outbox.front().closing)) standing = Standing::Leaving;
+    if (std::exchange(m_standing, standing) != standing) m_site.socketPlaces.know(*this, standing);
+}
 
 void Peer::yield() {
     m_hearing = false;
@@ -199,6 +213,7 @@ void Peer::enqueue(std::string text, bool closing) {
 void Peer::writeNext() {
     const auto self = shared_from_this();
     if (m_outbox.front().closing) {
+        reportStanding();
         return m_socket.async_close(websocket::close_code::normal, [self](error_code) { self->hangUp(); });
     }
     m_socket.text(true);
@@ -206,7 +221,8 @@ void Peer::writeNext() {
         // A peer that has stopped reading costs one hang-up, not one wait for every message.
         if (fault) return self->hangUp();
         self->m_outbox.pop_front();
-        if (!self->m_outbox.empty()) self->writeNext();
+        if (!self->m_outbox.empty()) return self->writeNext();
+        self->reportStanding();
     });
 }
 
@@ -214,6 +230,7 @@ void Peer::hangUp() {
     m_closing = true;
     if (!m_outbox.empty()) m_outbox.erase(std::next(m_outbox.begin()), m_outbox.end());
     beast::get_lowest_layer(m_socket).close();
+    reportStanding();
 }
 
 }  // namespace server

@@ -70,6 +70,8 @@ private:
     void fail();
     void enqueue(std::string text, bool closing);
     void writeNext();
+    /// Tells the places what the socket stands as now, which depends on what is left to write.
+    void reportStanding();
     /// The reading then fails, and the socket ends. The first frame may still be in the writing, which then fails.
     void hangUp();
 
@@ -90,6 +92,9 @@ private:
     bool m_opened = false;
     bool m_closing = false;
     std::deque<Frame> m_outbox;
+    /// Whether the route knows whose it is, and what the places were told last.
+    bool m_known = false;
+    SocketPlaces::Standing m_standing = SocketPlaces::Standing::Stranger;
 };
 
 }  // namespace server

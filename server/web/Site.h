@@ -78,7 +78,7 @@ struct WebServer::Site {
 
     std::vector<Route> routes;
     SocketRoute socketRoute;
-    SocketPlaces socketPlaces;
+    SocketPlaces socketPlaces{socketRoute.places, socketRoute.grace};
     // What waits in the network's queue or the handlers' may hold the counts above, and is destroyed with it.
     boost::asio::io_context network{kNetworkThreads};
     boost::asio::executor_work_guard<boost::asio::io_context::executor_type> busy =

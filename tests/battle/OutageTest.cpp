@@ -1,9 +1,10 @@
 // Two real games in real time, through the real server, in a network of their own: one player's line, requests and
-// battle socket alike, goes down in mid-song from just before his ping, for less than the server keeps a silent
-// player's seat. The battle ends as it was played.
+// battle socket alike, goes down for less than 30 s, in mid-song from just before his ping or from the song's start.
+// The battle ends as it was played.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "tests/battle/Contender.h"
@@ -26,10 +27,10 @@ void inStep(const std::function<void()>& one, const std::function<void()>& other
     one();
 }
 
-class AnOutage : public testing::TestWithParam<std::chrono::seconds> {};
+/// When the line goes down, from when the song starts.
+using OutageStart = std::function<Clock::time_point(Contender& bob, Clock::time_point songStart)>;
 
-TEST_P(AnOutage, InMidSongCostsTheBattleNothing) {
-    const auto outage = GetParam();
+void playThroughAnOutage(std::chrono::seconds outage, const OutageStart& outageStart) {
     const bool ran = inANetworkOfItsOwn([&] {
         TempFolder folder;
         writeShortContent(folder.path() + "/content");
@@ -48,12 +49,9 @@ TEST_P(AnOutage, InMidSongCostsTheBattleNothing) {
                 bob->awaitPlay();
             });
 
-        // Bob's song is long enough that one of his pings falls in it.
-        const auto songStart = Clock::now();
-        auto ping = bob->line().lastAsked("/Ping") + kPingPeriod;
-        while (ping < songStart + 1s) ping += kPingPeriod;
+        const auto down = outageStart(*bob, Clock::now());
         std::jthread lineDown([&] {
-            std::this_thread::sleep_until(ping - 500ms);
+            std::this_thread::sleep_until(down);
             const Outage down({bob->line().port()});
             std::this_thread::sleep_for(outage);
         });
@@ -82,8 +80,24 @@ TEST_P(AnOutage, InMidSongCostsTheBattleNothing) {
     if (!ran) GTEST_SKIP() << "this machine lets the test make no network namespace, or has no nft";
 }
 
+class AnOutage : public testing::TestWithParam<std::chrono::seconds> {};
+
+TEST_P(AnOutage, InMidSongCostsTheBattleNothing) {
+    playThroughAnOutage(GetParam(), [](Contender& bob, Clock::time_point songStart) {
+        // Bob's song is long enough that one of his pings falls in it.
+        auto ping = bob.line().lastAsked("/Ping") + kPingPeriod;
+        while (ping < songStart + 1s) ping += kPingPeriod;
+        return ping - 500ms;
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(OfSeconds, AnOutage, testing::Values(12s, 20s),
                          [](const auto& info) { return std::to_string(info.param.count()); });
+
+// However the game's keep-alives fall: the last may have come up to 5 s before the line went down.
+TEST(AnOutageOf28Seconds, FromTheSongsStartCostsTheBattleNothing) {
+    playThroughAnOutage(28s, [](Contender&, Clock::time_point songStart) { return songStart; });
+}
 
 }  // namespace
 }  // namespace orbit::test

@@ -57,6 +57,14 @@ protected:
         ann.port = bob.port = running->port();
     }
 
+    /// Few, so that they are soon taken, and none kept for a newcomer.
+    void useFewPlaces() {
+        options.socketPlaces = 32;
+        Patience patience;
+        patience.grace = 0ms;
+        useThisPatience(patience);
+    }
+
     /// Ann on chart 1 (10 notes), Bob on chart 2 (20 notes).
     void match() {
         ann.enter(1);
@@ -206,9 +214,11 @@ TEST_F(Battles, OneWhoLeavesInMidSongLosesEvenWhenAhead) {
 }
 
 TEST_F(Battles, StrangersWhoTakeEveryPlaceGiveWayToAPlayerWhoComesBack) {
+    useFewPlaces();
     start();
     std::deque<BattleSocket> strangers;
-    for (int one = 0; one < 30; ++one) strangers.emplace_back(ann.port);
+    // From addresses that hold as many as each may, but for two.
+    for (int one = 0; one < 30; ++one) strangers.emplace_back(ann.port, 0, "127.0.3." + std::to_string(one % 4));
     // His link was down, so his old socket still holds its place.
     BattleSocket back(bob.port, bob.ticket);
     EXPECT_EQ(back.nextFlag(), 5001);
@@ -225,6 +235,7 @@ TEST_F(Battles, StrangersWhoTakeEveryPlaceGiveWayToAPlayerWhoComesBack) {
 }
 
 TEST_F(Battles, ABattleThatIsOverGivesItsPlacesUpToThoseWhoNeedThem) {
+    useFewPlaces();
     start();
     ann.socket->send(504, counts(10, 0));
     bob.socket->send(504, counts(15, 5));
@@ -234,7 +245,10 @@ TEST_F(Battles, ABattleThatIsOverGivesItsPlacesUpToThoseWhoNeedThem) {
     for (int one = 0; one < 30; ++one) seated.emplace_back(guest("Seated" + std::to_string(one))).enter(1);
     Fighter cyd{guest("Cyd")};
     cyd.enter(1);
-    EXPECT_TRUE(ann.socket->isCut(1s)) << "the first to have done with hers";
+    // Whichever of the two became a stranger first, once it had written its last word.
+    const auto isCut = [&] { return ann.socket->isCut(0ms) || bob.socket->isCut(0ms); };
+    for (int wait = 0; wait < 100 && !isCut(); ++wait) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(isCut());
     EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true})"));
 }
 

@@ -69,6 +69,8 @@ struct Contestant : Client {
                 continue;
             }
             flags.push_back(message["flag"].asInt());
+            // The game asks for the result at once, and minds the socket no more.
+            if (flags.back() == 7401) return;
             refused = refused || flags.back() == 5002;
             if (flags.back() == 8000 && !keptAlive.empty()) {
                 slowestKeepAlive = std::max(slowestKeepAlive, Clock::now() - keptAlive.front());
@@ -91,29 +93,27 @@ struct Contestant : Client {
     Clock::duration slowestKeepAlive{};
 };
 
-/// Connections from addresses other than the honest players', each sending its request again as soon as it has an
-/// answer, until it is stopped or 30 s are up.
+/// Connections from addresses of their own, each sending its request again as soon as it has an answer and is hung up
+/// on, until it is stopped or 30 s are up.
 class Crowd {
 public:
     static constexpr char kAddress[] = "127.0.0.3";
 
-    /// With one connection for each request, all from one address unless each has its own.
+    /// With one connection for each request, from the addresses in turn; from `kAddress` when none are given.
     Crowd(int port, std::vector<std::string> requests, std::vector<std::string> addresses = {})
-        : m_thread([this, port, requests = std::move(requests),
-                    addresses = std::move(addresses)](std::stop_token stop) { run(stop, port, requests, addresses); }) {
-    }
+        : m_addresses(addresses.empty() ? std::vector<std::string>{kAddress} : std::move(addresses)),
+          m_thread([this, port, requests = std::move(requests)](std::stop_token stop) { run(stop, port, requests); }) {}
 
     int answered() const { return m_answered; }
     int refused() const { return m_refused; }
 
 private:
-    void run(std::stop_token stop, int port, const std::vector<std::string>& requests,
-             const std::vector<std::string>& addresses) {
+    void run(std::stop_token stop, int port, const std::vector<std::string>& requests) {
         std::vector<pollfd> connections(requests.size());
         const auto open = [&](std::size_t one) {
             const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
             sockaddr_in address{AF_INET, 0, {}};
-            inet_pton(AF_INET, addresses.empty() ? kAddress : addresses[one].c_str(), &address.sin_addr);
+            inet_pton(AF_INET, m_addresses[one % m_addresses.size()].c_str(), &address.sin_addr);
             bind(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address);
             inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
             address.sin_port = htons(port);
@@ -143,10 +143,18 @@ private:
         for (const pollfd& connection : connections) close(connection.fd);
     }
 
+    const std::vector<std::string> m_addresses;
     std::atomic<int> m_answered = 0;
     std::atomic<int> m_refused = 0;
     std::jthread m_thread;
 };
+
+/// The addresses 127.0.4.1 and on.
+std::vector<std::string> manyAddresses(int count) {
+    std::vector<std::string> addresses;
+    for (int one = 1; one <= count; ++one) addresses.push_back("127.0.4." + std::to_string(one));
+    return addresses;
+}
 
 std::string post(const std::string& command, const std::string& body, const std::string& cookie = "") {
     return "POST /ORBITUNE/" + command + " HTTP/1.1\r\nHost: game.test\r\nCookie: " + cookie +
@@ -203,6 +211,24 @@ protected:
         for (Contestant* each : {&first, &second}) EXPECT_EQ(each->socket->nextFlag(), 7001);
         for (Contestant* each : {&first, &second}) each->socket->send(502);
         for (Contestant* each : {&first, &second}) EXPECT_EQ(each->socket->nextFlag(), 7201);
+    }
+
+    /// Both play for the while and finish, Ann ahead; each hears the end on the socket he began with.
+    static void playToTheEnd(Contestant& ann, Contestant& bob, Clock::duration playing) {
+        std::jthread other([&] {
+            bob.play(Clock::now() + playing);
+            bob.finish(8);
+        });
+        ann.play(Clock::now() + playing);
+        ann.finish(10);
+        other.join();
+        for (const Contestant* each : {&ann, &bob}) {
+            EXPECT_FALSE(each->refused) << each->flags.size() << " messages heard";
+            EXPECT_TRUE(each->heard(7401));
+            EXPECT_EQ(each->reconnections, 0);
+        }
+        EXPECT_THAT(ann.result, Has(R"({"result": 2000, "win": true})"));
+        EXPECT_THAT(bob.result, Has(R"({"result": 2000, "win": false})"));
     }
 
     void signIn(Contestant& contestant, const std::string& nick) const {
@@ -487,6 +513,113 @@ TEST_F(Fairness, EveryBattleIsHeardBesideABusySession) {
     EXPECT_GT(crowd.answered(), 8);
     // Its next request comes as soon as it has an answer, and it still has no more than it may.
     EXPECT_EQ(crowd.refused(), 0);
+}
+
+/// Strangers that open their sockets again as soon as they are hung up on, with no more places than they: players on
+/// slow links are still seated, and play to their results.
+TEST_F(Fairness, PlayersOnSlowLinksAreSeatedBesideStrangersThatReopenAtOnce) {
+    options.socketPlaces = 32;
+    restart();
+    const Crowd strangers(running->port(), std::vector<std::string>(40, kSocketRequest));
+    std::this_thread::sleep_for(500ms);
+    const SlowLink annsLink(running->port(), 25ms, "127.0.0.2");
+    const SlowLink bobsLink(running->port(), 150ms, "127.0.0.4");
+    Contestant ann, bob;
+    signIn(ann, "Ann");
+    signIn(bob, "Bob");
+    ann.port = annsLink.port();
+    bob.port = bobsLink.port();
+    start(ann, bob);
+    playToTheEnd(ann, bob, 3s);
+    EXPECT_GT(strangers.answered(), 40);
+}
+
+/// Sockets whose tickets move on at once, guests that take new tickets on new sockets and never search, and matched
+/// pairs that never load: an honest player opens his socket beside each.
+TEST_F(Fairness, HonestSocketsOpenBesideEveryCrowdOfSockets) {
+    options.patience.search = 1500ms;
+    restart();
+    const auto ticketOf = [](Client& client) {
+        client.ask("GamePlay", R"({"chartidx": 1})");
+        return client.ask("Mating", R"({"private": false})")["uuid"].asString();
+    };
+    const auto movingTickets = [&](std::stop_token stop, Client guest) {
+        const std::string ticket = ticketOf(guest);
+        std::deque<BattleSocket> sockets;
+        while (!stop.stop_requested()) {
+            sockets.emplace_back(guest.port, ticket, 0, Crowd::kAddress);
+            std::this_thread::sleep_for(50ms);
+        }
+    };
+    const auto idleTickets = [&](std::stop_token stop, Client guest) {
+        std::deque<BattleSocket> sockets;
+        while (!stop.stop_requested()) {
+            sockets.emplace_back(guest.port, ticketOf(guest), 0, Crowd::kAddress);
+            for (int beat = 0; beat < 12 && !stop.stop_requested(); ++beat) std::this_thread::sleep_for(100ms);
+        }
+    };
+    const auto neverLoading = [&](std::stop_token stop, Client guest) {
+        BattleSocket socket(guest.port, ticketOf(guest), 0, Crowd::kAddress);
+        socket.send(500);
+        while (!stop.stop_requested()) {
+            socket.send(200);
+            std::this_thread::sleep_for(500ms);
+        }
+    };
+    const std::pair<const char*, std::pair<int, std::function<void(std::stop_token, Client)>>> crowds[] = {
+        {"tickets moved on every 0.05 s", {2, movingTickets}},
+        {"new tickets on new sockets, and no search", {40, idleTickets}},
+        {"matched pairs that never load", {32, neverLoading}},
+    };
+    int round = 0;
+    for (const auto& [name, crowd] : crowds) {
+        // Each comes once, and so has no place of his own to take over.
+        std::deque<Client> honest;
+        for (int one = 0; one < 40; ++one) honest.push_back(guest("Cyd" + std::to_string(round * 100 + one)));
+        std::vector<Client> guests;
+        for (int one = 0; one < crowd.first; ++one) {
+            guests.push_back(guest("Guest" + std::to_string(round * 100 + one)));
+        }
+        ++round;
+        int opened = 0;
+        int tried = 0;
+        {
+            std::vector<std::jthread> threads;
+            for (const Client& one : guests) threads.emplace_back(crowd.second, one);
+            std::this_thread::sleep_for(1s);
+            for (Client& cyd : honest) {
+                ++tried;
+                BattleSocket socket(cyd.port, ticketOf(cyd), 0, "127.0.0.2");
+                if (socket.nextFlag() == 5001) {
+                    socket.send(500);
+                    opened += socket.nextFlag() == 6000;
+                }
+                std::this_thread::sleep_for(100ms);
+            }
+        }
+        std::cout << name << ": " << opened << " of " << tried << " honest sockets opened\n";
+        EXPECT_GE(opened * 10, tried * 9) << name;
+    }
+}
+
+/// Once a battle is settled its sockets may give their places up, but only once they have told their players so.
+TEST_F(Fairness, TheEndOfABattleReachesBothPlayersBesideStrangersThatReopenAtOnce) {
+    options.socketPlaces = 32;
+    restart();
+    // They leave the strangers few places, so that one that becomes a stranger soon yields.
+    std::deque<BattleSocket> seated;
+    for (int one = 0; one < 28; ++one) {
+        Client player = guest("Seated" + std::to_string(one));
+        player.ask("GamePlay", R"({"chartidx": 1})");
+        seated.emplace_back(player.port, player.ask("Mating", R"({"private": false})")["uuid"].asString());
+        seated.back().send(500);
+    }
+    Contestant ann, bob;
+    signIn(ann, "Ann");
+    signIn(bob, "Bob");
+    start(ann, bob);
+    const Crowd strangers(running->port(), std::vector<std::string>(10, kSocketRequest), manyAddresses(10));
+    playToTheEnd(ann, bob, 7s);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <atomic>
 #include <deque>
 #include <latch>
@@ -5,6 +7,7 @@
 #include <thread>
 
 #include "Fixture.h"
+#include "server/web/SocketPlaces.h"
 
 namespace server::test {
 namespace {
@@ -36,13 +39,16 @@ TEST_F(Sockets, OneWhoFloodsWithoutReadingHoldsUpNobodyAndIsHungUpOn) {
     EXPECT_TRUE(hungUp);
 }
 
-TEST_F(Sockets, NoMoreThan32OpenAtOnce) {
+TEST_F(Sockets, NoMoreThanThePlacesOpenAtOnce) {
     options.patience.ticket = 1min;
+    options.patience.grace = 0ms;
+    options.socketPlaces = 32;
     // Openings at once race each other, and each round is another chance for them to slip past the count.
     for (int round = 0; round < 10; ++round) {
         restart();
         std::deque<Connection> crowd;
-        for (int one = 0; one < 40; ++one) crowd.emplace_back(running->port());
+        // As many from each address as it may have strangers.
+        for (int one = 0; one < 40; ++one) crowd.emplace_back(running->port(), 0, "127.0.3." + std::to_string(one / 8));
         std::latch ready(40);
         {
             std::vector<std::jthread> openers;
@@ -73,6 +79,7 @@ TEST_F(Sockets, OneWithoutATicketIsHungUpOnInTime) {
 
 TEST_F(Sockets, SilentSeatsLeaveWhereverTheyAreAndFreeTheirPlaces) {
     options.patience.silence = 1s;
+    options.socketPlaces = 32;
     restart();
     const auto seat = [&](const std::string& nick, std::optional<BattleSocket>& socket) {
         Client player = guest(nick);
@@ -168,6 +175,107 @@ TEST_F(Sockets, ANewTicketOnTheSameSocketGivesItNoMoreTimeToBeginToSearch) {
     EXPECT_EQ(answer["flag"], 5002);
     socket.answerGoodbye();
     EXPECT_TRUE(socket.hangsUp());
+}
+
+TEST_F(Sockets, ANewTicketOnANewSocketGivesThePlayerNoMoreTimeToBeginToSearch) {
+    options.patience.search = 1s;
+    restart();
+    Client idler = guest("Idler");
+    const auto ticket = [&] {
+        idler.ask("GamePlay", R"({"chartidx": 1})");
+        return idler.ask("Mating", R"({"private": false})")["uuid"].asString();
+    };
+    std::deque<BattleSocket> sockets;
+    Json::Value answer;
+    // Each new socket would have had a second of its own.
+    for (int renewal = 0; renewal < 5 && answer["flag"] != 5002; ++renewal) {
+        answer = sockets.emplace_back(running->port(), ticket()).receive();
+        if (answer["flag"] == 5001 && sockets.back().hasMessage(700ms)) answer = sockets.back().receive();
+    }
+    EXPECT_EQ(answer["flag"], 5002);
+    EXPECT_LE(sockets.size(), 2U);
+
+    // A ticket long after has its own time, and so has the next once he has searched.
+    std::this_thread::sleep_for(1100ms);
+    BattleSocket searching(running->port(), ticket());
+    EXPECT_EQ(searching.nextFlag(), 5001);
+    searching.send(500);
+    EXPECT_EQ(searching.nextFlag(), 6000);
+    idler.ask("MatingCancel");
+    BattleSocket next(running->port(), ticket());
+    EXPECT_EQ(next.nextFlag(), 5001);
+    EXPECT_FALSE(next.hasMessage(500ms));
+}
+
+/// A newcomer keeps its place for its first seconds. Of the others that are not known, the one that yields is the
+/// longest-held of the address that has most, and one address has few.
+TEST_F(Sockets, ThePlaceThatYieldsIsTheLongestHeldStrangersPastItsGraceOfTheAddressThatHoldsMost) {
+    options.socketPlaces = 4;
+    options.patience.grace = 1s;
+    options.patience.ticket = 1min;
+    restart();
+    std::deque<BattleSocket> sockets;
+    const auto open = [&](const std::string& from) { return sockets.emplace_back(running->port(), 0, from).isOpen(); };
+    const auto cut = [&] {
+        std::vector<int> which;
+        for (std::size_t one = 0; one < sockets.size(); ++one) {
+            if (sockets[one].isCut(0ms)) which.push_back(static_cast<int>(one));
+        }
+        return which;
+    };
+    ASSERT_TRUE(open("127.0.3.1") && open("127.0.3.1") && open("127.0.3.2"));
+    std::this_thread::sleep_for(1200ms);
+    ASSERT_TRUE(open("127.0.3.3"));
+    EXPECT_TRUE(open("127.0.3.3"));
+    EXPECT_TRUE(sockets[0].isCut(1s)) << "the first of the address with two";
+    EXPECT_TRUE(open("127.0.3.4"));
+    EXPECT_TRUE(sockets[1].isCut(1s)) << "the longer-held of two alike";
+    EXPECT_TRUE(open("127.0.3.4"));
+    EXPECT_TRUE(sockets[2].isCut(1s));
+    EXPECT_FALSE(open("127.0.3.5")) << "the rest are in their grace";
+    std::this_thread::sleep_for(100ms);
+    EXPECT_THAT(cut(), testing::ElementsAre(0, 1, 2, 7));
+
+    // One address holds a few strangers at most, and then gives up its own, once they are past their grace.
+    options.socketPlaces = 0;
+    restart();
+    sockets.clear();
+    for (int one = 0; one < 8; ++one) ASSERT_TRUE(open("127.0.3.1"));
+    EXPECT_FALSE(open("127.0.3.1"));
+    EXPECT_TRUE(open("127.0.3.2"));
+    std::this_thread::sleep_for(1200ms);
+    EXPECT_TRUE(open("127.0.3.1"));
+    EXPECT_TRUE(sockets[0].isCut(1s));
+    EXPECT_THAT(cut(), testing::ElementsAre(0, 8));
+}
+
+TEST_F(Sockets, AsManyOpenAtOnceAsTheMachineHolds) {
+    options.patience.ticket = 1min;
+    restart();
+    std::deque<BattleSocket> crowd;
+    for (int one = 0; one < 400; ++one) crowd.emplace_back(running->port(), 0, "127.0.4." + std::to_string(one / 8));
+    EXPECT_EQ(std::ranges::count_if(crowd, &BattleSocket::isOpen), 400);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(std::ranges::count_if(crowd, [](BattleSocket& one) { return one.isCut(0ms); }), 0);
+}
+
+TEST(SocketProgram, RaisesItsOpenFileLimitForTheSocketsAndSaysHowManyItTakes) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t most = files.rlim_max;
+    files.rlim_cur = std::min<rlim_t>(most, 256);
+    setrlimit(RLIMIT_NOFILE, &files);
+    std::FILE* output = popen("'" ORBITUNE_BIN_DIR "/orbitune-server' --help", "r");
+    std::string help;
+    for (int next = std::fgetc(output); next != EOF; next = std::fgetc(output)) help += static_cast<char>(next);
+    pclose(output);
+
+    files.rlim_cur = most;
+    setrlimit(RLIMIT_NOFILE, &files);
+    const long long limit = SocketPlaces::openFiles();
+    EXPECT_THAT(help, testing::HasSubstr("Battle sockets: " + std::to_string(SocketPlaces::forThisMachine()) +
+                                         " open at once: the open-file limit of " + std::to_string(limit)));
+    EXPECT_GT(SocketPlaces::forThisMachine(), 256);
 }
 
 }  // namespace

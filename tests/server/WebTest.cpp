@@ -133,6 +133,8 @@ bool allHangUp(std::deque<Connection>& connections) {
 }
 
 TEST_F(Web, BrokenHandshakesTakeNoPlace) {
+    options.socketPlaces = 32;
+    restart();
     const std::string broken[] = {
         socketRequest(std::string(64, 'A')),
         socketRequest(""),
@@ -146,7 +148,8 @@ TEST_F(Web, BrokenHandshakesTakeNoPlace) {
     }
     std::deque<Connection> accepted;
     for (int one = 0; one < 32; ++one) {
-        accepted.emplace_back(running->port()).write(kSocketRequest);
+        // As many from each address as it may have strangers.
+        accepted.emplace_back(running->port(), 0, "127.0.3." + std::to_string(one / 8)).write(kSocketRequest);
         EXPECT_EQ(accepted.back().read(12), "HTTP/1.1 101") << one;
     }
 }
@@ -559,6 +562,7 @@ TEST(WebServer, AFaultEndsOnlyItsConnection) {
     } greeter;
     const SocketRoute socketRoute{
         .path = "/ORBITUNE/Server",
+        .places = 8,
         .hear = [&](const Hearing& hearing) { hearing(greeter); },
     };
     WebServer web("127.0.0.1", 0, routes, socketRoute);

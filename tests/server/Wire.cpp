@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
@@ -44,8 +45,12 @@ Json::Value json(const std::string& text) {
     return value;
 }
 
-Connection::Connection(int port, int receiveBuffer) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Connection::Connection(int port, int receiveBuffer, const std::string& from)
+    : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const int on = 1;
+    sockaddr_in local{AF_INET, 0, {}};
+    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    bind(m_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
     // Before the connection, or the window offered is already large.
     if (receiveBuffer > 0) setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -131,12 +136,14 @@ Answer answerOn(Connection& connection) {
     return {numberAfter("HTTP/1.1 "), head, connection.read(numberAfter("Content-Length: "))};
 }
 
-BattleSocket::BattleSocket(int port, int receiveBuffer) : m_connection(port, receiveBuffer) {
+BattleSocket::BattleSocket(int port, int receiveBuffer, const std::string& from)
+    : m_connection(port, receiveBuffer, from) {
     m_connection.write(kSocketRequest);
-    m_connection.readHead();
+    m_open = m_connection.readHead().starts_with("HTTP/1.1 101");
 }
 
-BattleSocket::BattleSocket(int port, const std::string& ticket, int receiveBuffer) : BattleSocket(port, receiveBuffer) {
+BattleSocket::BattleSocket(int port, const std::string& ticket, int receiveBuffer, const std::string& from)
+    : BattleSocket(port, receiveBuffer, from) {
     send(R"({"uuid": ")" + ticket + "\"}");
 }
 
@@ -179,6 +186,73 @@ void BattleSocket::answerGoodbye() {
 bool BattleSocket::isQuiet() {
     send(200);
     return nextFlag() == 8000;
+}
+
+SlowLink::SlowLink(int serverPort, std::chrono::milliseconds oneWay, const std::string& from)
+    : m_delay(oneWay), m_door(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+    bind(m_door, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    listen(m_door, SOMAXCONN);
+    socklen_t size = sizeof address;
+    getsockname(m_door, reinterpret_cast<sockaddr*>(&address), &size);
+    m_port = ntohs(address.sin_port);
+    m_porter = std::jthread([this, serverPort, from] {
+        for (int client = accept4(m_door, nullptr, nullptr, SOCK_CLOEXEC); client >= 0;
+             client = accept4(m_door, nullptr, nullptr, SOCK_CLOEXEC)) {
+            const int on = 1;
+            setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            setsockopt(server, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            sockaddr_in local{AF_INET, 0, {}};
+            inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+            bind(server, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+            const sockaddr_in remote{AF_INET, htons(serverPort), {htonl(INADDR_LOOPBACK)}};
+            connect(server, reinterpret_cast<const sockaddr*>(&remote), sizeof remote);
+            const std::lock_guard lock(m_mutex);
+            m_ends.insert(m_ends.end(), {client, server});
+            carry(client, server);
+            carry(server, client);
+        }
+    });
+}
+
+SlowLink::~SlowLink() {
+    shutdown(m_door, SHUT_RDWR);
+    m_porter.join();
+    close(m_door);
+    for (const int end : m_ends) shutdown(end, SHUT_RDWR);
+    m_threads.clear();
+    for (const int end : m_ends) close(end);
+}
+
+void SlowLink::carry(int from, int to) {
+    Direction& direction = m_directions.emplace_back();
+    m_threads.emplace_back([this, from, &direction] {
+        std::array<char, 65536> chunk{};
+        for (ssize_t size = recv(from, chunk.data(), chunk.size(), 0); size > 0;
+             size = recv(from, chunk.data(), chunk.size(), 0)) {
+            const std::lock_guard lock(direction.mutex);
+            direction.chunks.emplace_back(std::chrono::steady_clock::now() + m_delay, std::string(chunk.data(), size));
+            direction.changed.notify_one();
+        }
+        const std::lock_guard lock(direction.mutex);
+        direction.ended = true;
+        direction.changed.notify_one();
+    });
+    m_threads.emplace_back([to, &direction] {
+        std::unique_lock lock(direction.mutex);
+        while (true) {
+            direction.changed.wait(lock, [&] { return direction.ended || !direction.chunks.empty(); });
+            if (direction.chunks.empty()) break;
+            const auto [due, bytes] = direction.chunks.front();
+            while (std::chrono::steady_clock::now() < due) direction.changed.wait_until(lock, due);
+            direction.chunks.pop_front();
+            lock.unlock();
+            send(to, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            lock.lock();
+        }
+        shutdown(to, SHUT_WR);
+    });
 }
 
 }  // namespace server::test

@@ -3,18 +3,25 @@
 #include <json/json.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 /// HTTP and WebSocket over bare sockets, so that the tests can also send what no library would.
 namespace server::test {
+
+inline constexpr char kLoopback[] = "127.0.0.1";
 
 Json::Value json(const std::string& text);
 
 class Connection {
 public:
     /// With a receive buffer of `receiveBuffer` bytes when it is not 0, so that a peer that stops reading soon holds
-    /// up the server's writing.
-    explicit Connection(int port, int receiveBuffer = 0);
+    /// up the server's writing; from `from`, any address of loopback.
+    explicit Connection(int port, int receiveBuffer = 0, const std::string& from = kLoopback);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -56,10 +63,12 @@ Answer http(int port, const std::string& methodAndPath, const std::string& body 
 
 class BattleSocket {
 public:
-    /// Connects, and presents no ticket. See `Connection` for `receiveBuffer`.
-    explicit BattleSocket(int port, int receiveBuffer = 0);
+    /// Connects, and presents no ticket. See `Connection` for `receiveBuffer` and `from`.
+    explicit BattleSocket(int port, int receiveBuffer = 0, const std::string& from = kLoopback);
     /// Connects and presents the ticket.
-    BattleSocket(int port, const std::string& ticket, int receiveBuffer = 0);
+    BattleSocket(int port, const std::string& ticket, int receiveBuffer = 0, const std::string& from = kLoopback);
+    /// Whether the server let it open.
+    bool isOpen() const { return m_open; }
 
     void send(const std::string& text);
     void send(int flag, const std::string& members = "");
@@ -82,6 +91,39 @@ public:
 
 private:
     Connection m_connection;
+    bool m_open = false;
+};
+
+/// A slow link between clients and the server, from an address of its own: it holds each chunk that comes, either
+/// way, for the delay before it passes it on, and reads on meanwhile.
+class SlowLink {
+public:
+    SlowLink(int serverPort, std::chrono::milliseconds oneWay, const std::string& from);
+    ~SlowLink();
+    SlowLink(const SlowLink&) = delete;
+    SlowLink& operator=(const SlowLink&) = delete;
+
+    /// Where the clients connect.
+    int port() const { return m_port; }
+
+private:
+    struct Direction {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> chunks;
+        bool ended = false;
+    };
+
+    void carry(int from, int to);
+
+    const std::chrono::milliseconds m_delay;
+    int m_door;
+    int m_port = 0;
+    std::mutex m_mutex;
+    std::vector<int> m_ends;
+    std::deque<Direction> m_directions;
+    std::vector<std::jthread> m_threads;
+    std::jthread m_porter;
 };
 
 }  // namespace server::test
