@@ -174,6 +174,9 @@ public:
     /// Whether this screen rides out a request that gets no answer, as a play does: the server counts as lost only once
     /// it has answered nothing for longer than it waits itself for a silent player.
     virtual bool ridesOutOutages() const { return false; }
+    /// Such a screen waits no longer for one request either, even while others are answered: this request, but a
+    /// result, has gone that long without an answer, and goes no further.
+    virtual void OnRequestOverdue(std::string_view request) { OnRequestUnanswered(request); }
 };
 
 }  // namespace orbit
