@@ -163,7 +163,8 @@ public:
     virtual void OnMyPlayChartsFaild() {}
 
     /// The request is over and none of the handlers above will be raised for it: no reply, a reply that is not JSON,
-    /// one that started a re-login, or a refusal that has no handler of its own. `request` is one of Commands.h.
+    /// one that started a re-login (but to a result, which goes again after it), or a refusal that has no handler of
+    /// its own. `request` is one of Commands.h.
     /// A screen that is already being replaced by the title does not hear of it.
     virtual void OnRequestUnanswered(std::string_view request) {}
 

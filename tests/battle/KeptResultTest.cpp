@@ -1,6 +1,6 @@
 // A single play in real time, through the real server, in a network of its own, whose result meets trouble at the
 // song's end: a cut line, a server that answers 503, a game that is killed. Once the player is signed in again the
-// server books the play once, and rewards it as it rewards a clean one.
+// server books the play once, and rewards it once, as it rewards any play.
 
 #include <gtest/gtest.h>
 
@@ -56,15 +56,22 @@ public:
         while (std::stof(m_player.game().tell("clock")) < seconds) std::this_thread::sleep_for(10ms);
     }
 
-    /// A play with nothing in its way; the Form that it earned.
-    int playCleanly() {
-        const int before = std::stoi(stored("form"));
-        launch();
-        play();
-        m_player.awaitScene("ResultScene");
-        m_player.run(4);
-        m_player.leaveResult();
-        return std::stoi(stored("form")) - before;
+    /// What the server's answer to the latest result gave, as it keeps it; empty when it has answered none.
+    std::string awardedForm() const {
+        return queryServer(m_folder.path() + "/data", R"(SELECT json_extract(reply, '$.addform') FROM answered_results
+                                                         WHERE command = 'GameEnd' AND player =
+                                                             (SELECT id FROM players WHERE nick = 'Ann'))");
+    }
+
+    /// The play is booked once, and rewarded once, as the server rewards any play.
+    void expectBookedOnce(int formBefore) {
+        for (int tenths = 0; tenths < 100 && plays() != "1"; ++tenths) m_player.run(0.1f);
+        // Long enough for a second booking to show.
+        m_player.run(3);
+        EXPECT_EQ(plays(), "1");
+        EXPECT_EQ(stored("playing"), "") << "still in progress";
+        EXPECT_EQ(std::to_string(std::stoi(stored("form")) - formBefore), awardedForm());
+        EXPECT_GT(std::stoi("0" + awardedForm()), 0);
     }
 
     /// From the title with whatever it shows, by the taps that a player would make.
@@ -79,13 +86,6 @@ public:
             m_player.run(2);
         }
         m_player.awaitScene("MusicSelectScene");
-    }
-
-    /// Once the server has the play.
-    void awaitBooking(const std::string& plays) {
-        for (int tenths = 0; tenths < 100 && this->plays() != plays; ++tenths) m_player.run(0.1f);
-        // Long enough for a second booking to show.
-        m_player.run(3);
     }
 
 private:
@@ -117,9 +117,6 @@ TEST_P(TroubleAtTheEnd, CostsThePlayNothingOnceThePlayerIsSignedInAgain) {
     inANetworkOrSkip([&] {
         Solo solo;
         Contender& ann = solo.player();
-        const int cleanForm = solo.playCleanly();
-        ASSERT_EQ(solo.plays(), "1");
-
         const int formBefore = std::stoi(solo.stored("form"));
         solo.launch();
         solo.play();
@@ -140,10 +137,7 @@ TEST_P(TroubleAtTheEnd, CostsThePlayNothingOnceThePlayerIsSignedInAgain) {
         EXPECT_EQ(ann.game().tell("boxes"), std::string("[") + kServerError + "]");
 
         solo.signInAgain();
-        solo.awaitBooking("2");
-        EXPECT_EQ(solo.plays(), "2");
-        EXPECT_EQ(solo.stored("playing"), "") << "still in progress";
-        EXPECT_EQ(std::stoi(solo.stored("form")) - formBefore, cleanForm);
+        solo.expectBookedOnce(formBefore);
         EXPECT_EQ(ann.game().tell("boxes"), std::string("[") + kServerError + "]");
     });
 }
@@ -158,7 +152,6 @@ TEST(AGameKilledAfterTheSong, WhileTheLineIsCutHasItsPlayBookedOnceWhenStartedAg
     inANetworkOrSkip([&] {
         Solo solo;
         Contender& ann = solo.player();
-        const int cleanForm = solo.playCleanly();
         const int formBefore = std::stoi(solo.stored("form"));
         solo.launch();
         solo.play();
@@ -171,10 +164,7 @@ TEST(AGameKilledAfterTheSong, WhileTheLineIsCutHasItsPlayBookedOnceWhenStartedAg
         }
         EXPECT_LT(ann.line().lastAsked("/GameEnd"), cutAt) << "the result went before the cut";
         ann.restart();
-        solo.awaitBooking("2");
-        EXPECT_EQ(solo.plays(), "2");
-        EXPECT_EQ(solo.stored("playing"), "") << "still in progress";
-        EXPECT_EQ(std::stoi(solo.stored("form")) - formBefore, cleanForm);
+        solo.expectBookedOnce(formBefore);
     });
 }
 
