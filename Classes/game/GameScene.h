@@ -111,6 +111,7 @@ public:
     /// Of a slow server, this may come after the hand-over; it still comes before the notes.
     void OnGamePlaySuccess(int totalnote) override;
     void OnRequestUnanswered(std::string_view request) override;
+    void OnRequestOverdue(std::string_view request) override;
 
 private:
     /// The player's or the rival's standing, and the nodes that show it.

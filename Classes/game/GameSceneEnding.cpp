@@ -24,7 +24,7 @@ constexpr FrameRange kWinFrames{0, 500}, kLoseFrames{0, 210};
 constexpr float kOutcomeSeconds = 5, kCoveredSeconds = 0.16f, kTransitionSeconds = 0.8f;
 /// From the end of the rival's song. The server gives up on a rival after a minute.
 constexpr float kResultPatience = 90;
-constexpr int kErrorText = 4101, kNoSuchChartText = 4102, kNotSavedText = 4103;
+constexpr int kErrorText = 4101, kNoSuchChartText = 4102, kNotSavedText = 4103, kNoNotesText = 4104;
 
 std::string words(int textId) { return repository().getLanguageID(textId); }
 
@@ -131,6 +131,12 @@ void CGameScene::OnRequestUnanswered(std::string_view request) {
     }
     if (request == command::kGameEnd) OnGameEndFaild();
     if (request == command::kMatingEnd) abandonBattle();
+}
+
+// The notes have had no answer for as long as the server waits for a silent player, though it answers all else.
+void CGameScene::OnRequestOverdue(std::string_view request) {
+    if (request != command::kCharts) return OnRequestUnanswered(request);
+    isBattle() ? abandonBattle() : abandon(words(kNoNotesText), words(kErrorText));
 }
 
 // Only a battle has a matching to give up.

@@ -163,7 +163,8 @@ public:
     virtual void OnMyPlayChartsFaild() {}
 
     /// The request is over and none of the handlers above will be raised for it: no reply, a reply that is not JSON,
-    /// one that started a re-login, or a refusal that has no handler of its own. `request` is one of Commands.h.
+    /// one that started a re-login (but to a result, which goes again after it), or a refusal that has no handler of
+    /// its own. `request` is one of Commands.h.
     /// A screen that is already being replaced by the title does not hear of it.
     virtual void OnRequestUnanswered(std::string_view request) {}
 
@@ -174,6 +175,9 @@ public:
     /// Whether this screen rides out a request that gets no answer, as a play does: the server counts as lost only once
     /// it has answered nothing for longer than it waits itself for a silent player.
     virtual bool ridesOutOutages() const { return false; }
+    /// Such a screen waits no longer for one request either, even while others are answered: this request, but a
+    /// result, has gone that long without an answer, and goes no further.
+    virtual void OnRequestOverdue(std::string_view request) { OnRequestUnanswered(request); }
 };
 
 }  // namespace orbit

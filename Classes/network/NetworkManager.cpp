@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "network/Commands.h"
 #include "network/Encryption.h"
 #include "network/NetworkRender.h"
 #include "network/Wire.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kServerPort = 8080;
 constexpr float kPingSeconds = 10;
-constexpr char kMessagePrefix[] = "msg=";
 
 /// How often in a row one request may send the client off to register again.
 constexpr int kMostRenewals = 3;
@@ -60,7 +60,8 @@ CNetworkManager::CNetworkManager()
       m_cookieJarPath(files::writablePath() + "orbitune.txt"),
       m_urlBase(format("http://%s:%d/%s/", settings::get("serverHost").c_str(), kServerPort, "ORBITUNE")),
       m_rankingBase(format("http://%s/orbitune/", settings::get("rankingHost").c_str())),
-      m_guestKey(unguessableKey()) {
+      m_guestKey(unguessableKey()),
+      m_result(keptResult()) {
     LoadCookie();
 }
 
@@ -77,9 +78,10 @@ void CNetworkManager::OnUpdate(float dt) {
     m_clock += dt;
     if (m_untilResend && (*m_untilResend -= dt) <= 0) {
         m_untilResend.reset();
-        for (const Request& request : std::exchange(m_resends, {})) post(request.url, request.parser, request.body);
-        if (std::optional<Posting> result = std::exchange(m_resendResult, std::nullopt)) sendResult(std::move(*result));
+        for (Request& request : std::exchange(m_resends, {})) post(std::move(request));
+        if (std::exchange(m_resultGoesAgain, false)) sendResult();
     }
+    if (listener().ridesOutOutages()) giveUpOverdue();
     holdsBattle();
     updateKeepAlive(dt);
     updateReconnection(dt);
@@ -112,59 +114,60 @@ void CNetworkManager::SendHTTPPost(const std::string& url, HttpCallback callback
         client->send(std::move(request));
 }
 
-void CNetworkManager::post(const std::string& url, Parser parser, const std::string& body) {
-    HttpCallback parse = [this, request = Request{url, parser, body, m_clock}](HttpClient* client,
-                                                                               const HttpResponse* response) {
+void CNetworkManager::post(std::string_view name, const std::string& url, Parser parser, const std::string& body) {
+    post(Request{
+        .id = ++m_lastRequestId, .name = name, .url = url, .parser = parser, .body = body, .firstSentAt = m_clock});
+}
+
+void CNetworkManager::post(Request request) {
+    request.sentAt = m_clock;
+    m_awaited[request.id] = request;
+    HttpCallback parse = [this, request](HttpClient* client, const HttpResponse* response) {
+        // One given up on has been reported unanswered already.
+        if (!m_awaited.erase(request.id)) return;
         m_answering = request;
-        m_goesAgain = false;
         (this->*request.parser)(client, response);
         m_answering.reset();
-        m_goesAgain = false;
     };
-    SendHTTPPost(url, std::move(parse), body, /*immediate=*/false, /*encrypt=*/false);
+    SendHTTPPost(request.url, std::move(parse), request.body, /*immediate=*/false, /*encrypt=*/false);
 }
 
 void CNetworkManager::postCommand(std::string_view name, Parser parser, const Json::Value& request) {
-    post(m_urlBase + std::string(name), parser, kMessagePrefix + json::styled(request));
+    post(name, m_urlBase + std::string(name), parser, kMessagePrefix + json::styled(request));
 }
 
-void CNetworkManager::postResult(std::string_view name, Parser parser, const Json::Value& request) {
-    sendResult(Posting{name, parser, kMessagePrefix + json::styled(request)});
+void CNetworkManager::sendResult() {
+    m_resultInFlight = true;
+    post(m_result->name, m_urlBase + std::string(m_result->name), m_result->parser, m_result->body);
 }
 
-void CNetworkManager::sendResult(Posting result) {
-    m_lastResult = std::move(result);
-    post(m_urlBase + std::string(m_lastResult->name), m_lastResult->parser, m_lastResult->body);
-}
-
-void CNetworkManager::dropRepeat() {
-    // The sign-in that it waits for goes again.
-    if (m_goesAgain) return;
-    if (const auto repeat = std::exchange(m_repeat, std::nullopt)) listener().OnRequestUnanswered(repeat->name);
+void CNetworkManager::sendKeptResult() {
+    if (!m_result || m_resultInFlight || m_result->account != repository().GetUUID()) return;
+    m_result->isRepeat = true;
+    m_playChartIndex = m_result->chart;
+    sendResult();
 }
 
 void CNetworkManager::postRankingPage(std::string_view page, Parser parser, const std::string& form) {
-    post(m_rankingBase + std::string(page), parser, form);
+    post(page, m_rankingBase + std::string(page), parser, form);
 }
 
-void CNetworkManager::loseServer(std::optional<Posting> unanswered) {
-    if (!unanswered) unanswered = std::exchange(m_resendResult, std::nullopt);
-    // The server may not have booked it.
-    m_repeat = unanswered && !unanswered->isRepeat ? std::move(unanswered) : std::nullopt;
+void CNetworkManager::loseServer() {
     m_resends.clear();
-    m_resendResult.reset();
+    m_resultGoesAgain = false;
     m_untilResend.reset();
     // Nobody is signed in at the title. The next sign-in starts the pings again, so that a server that stays away is
     // not announced anew every ten seconds.
     m_sincePing.reset();
     returnToTitle();
-    showMessageBox("Server disconnected", "Server Error");
+    if (!std::exchange(m_serverLost, true)) showMessageBox("Server disconnected", "Server Error");
 }
 
 std::string CNetworkManager::onHttpRequestCompleted(HttpClient*, const HttpResponse* response) {
     if (!response || gotNoAnswer(response)) return {};
     m_silentSince.reset();
     if (response->status != kHttpOk) loseServer();
+    m_serverLost = m_serverLost && response->status != kHttpOk;
     return response->succeeded() ? response->body : std::string();
 }
 
@@ -174,17 +177,32 @@ bool CNetworkManager::seemsGone() {
     return sentAt - *m_silentSince > kServerPatience;
 }
 
-void CNetworkManager::sendAgainLater(std::optional<Posting> result) {
-    if (result)
-        m_resendResult = std::move(result);
-    else
+void CNetworkManager::sendAgainLater(bool isResult) {
+    if (isResult) {
+        m_resultGoesAgain = true;
+    } else {
         m_resends.push_back(*m_answering);
-    m_goesAgain = true;
+        m_awaited[m_answering->id] = *m_answering;
+    }
     if (!m_untilResend) m_untilResend = kResendPause;
 }
 
+void CNetworkManager::giveUpOverdue() {
+    std::vector<std::string_view> overdue;
+    std::erase_if(m_awaited, [&](const auto& entry) {
+        const Request& request = entry.second;
+        // Nobody waits for a ping, and a result is waited for until the server is lost.
+        const bool waits = request.name != command::kPing && !(m_result && m_result->name == request.name);
+        if (!waits || m_clock - request.firstSentAt <= kServerPatience) return false;
+        std::erase_if(m_resends, [&](const Request& resend) { return resend.id == request.id; });
+        overdue.push_back(request.name);
+        return true;
+    });
+    for (const std::string_view name : overdue) listener().OnRequestOverdue(name);
+}
+
 std::optional<CNetworkManager::Reply> CNetworkManager::parsedReply(std::string_view name, const HttpResponse* response,
-                                                                   std::optional<Posting> result) {
+                                                                   bool isResult) {
     const CNetworkDelegate* waiting = m_delegate;
     // Every reply of the server says how it went; one that does not came from something else.
     std::optional<Json::Value> body = json::parse(onHttpRequestCompleted(HttpClient::getInstance(), response));
@@ -192,11 +210,11 @@ std::optional<CNetworkManager::Reply> CNetworkManager::parsedReply(std::string_v
     if (gotNoAnswer(response)) {
         // A screen that rides it out goes on waiting, for as long as the server itself would.
         const bool gone = seemsGone();
-        if (!gone && listener().ridesOutOutages() && (result || m_answering)) {
-            sendAgainLater(std::move(result));
+        if (!gone && listener().ridesOutOutages() && (isResult || m_answering)) {
+            sendAgainLater(isResult);
             return std::nullopt;
         }
-        loseServer(std::move(result));
+        loseServer();
     }
     // The server may have acted. Signing in again tells.
     const bool garbled = response && response->status == kHttpOk;
@@ -208,26 +226,26 @@ std::optional<CNetworkManager::Reply> CNetworkManager::parsedReply(std::string_v
 
 std::optional<CNetworkManager::Reply> CNetworkManager::sessionReply(std::string_view name,
                                                                     const HttpResponse* response) {
-    const bool isResult = m_lastResult && m_lastResult->name == name;
-    std::optional<Posting> sent = isResult ? std::exchange(m_lastResult, std::nullopt) : std::nullopt;
-    std::optional<Reply> reply = parsedReply(name, response, sent);
-    if (reply) reply->afterSignIn = sent && sent->isRepeat;
+    const bool isResult = m_resultInFlight && m_result->name == name;
+    if (isResult) m_resultInFlight = false;
+    std::optional<Reply> reply = parsedReply(name, response, isResult);
+    if (reply) reply->afterSignIn = isResult && m_result->isRepeat;
     if (!reply || reply->result() != result::kRegisterAgain) {
         m_renewals.erase(name);
+        // Booked, or refused for what it holds: either way it goes no further.
+        if (reply && isResult && response->status == kHttpOk) forgetResult();
         return reply;
     }
     const CNetworkDelegate* waiting = m_delegate;
+    // A result goes again after the fresh sign-in.
     m_relogin = ++m_renewals[name] <= kMostRenewals;
-    // The server has not taken the result, so it can go again.
-    const bool repeats = m_relogin && sent && !sent->isRepeat;
-    if (repeats) m_repeat = std::move(sent);
     if (m_relogin) {
         sendDevice(repository().GetOS(), repository().GetVersion());
     } else {
         m_renewals.erase(name);
         loseServer();
     }
-    if (!repeats && m_delegate == waiting) listener().OnRequestUnanswered(name);
+    if (!isResult && m_delegate == waiting) listener().OnRequestUnanswered(name);
     return std::nullopt;
 }
 

@@ -186,18 +186,24 @@ private:
     using RankingHandler = void (CNetworkDelegate::*)(int, sMyRank, int, std::vector<sRankDataInfo>);
     using VoteHandler = void (CNetworkDelegate::*)(int, int, int);
 
+    /// A result that the player has earned. It is kept on the device until the server has booked it.
     struct Posting {
         std::string_view name;
         Parser parser;
         std::string body;
-        bool isRepeat = false;  ///< sent after a fresh sign-in; a second refusal is no accident, so it goes no further
+        int chart = 0;          ///< that the play's "GamePlay" named
+        std::string account;    ///< whose play it was
+        bool isRepeat = false;  ///< sent after a sign-in, whose account holds the play already if it was booked
     };
 
     struct Request {
+        int id = 0;
+        std::string_view name;
         std::string url;
         Parser parser;
         std::string body;
-        float sentAt = 0;  ///< on the manager's clock
+        float sentAt = 0;       ///< on the manager's clock
+        float firstSentAt = 0;  ///< when it went the first time, if it has gone again since
     };
 
     struct BattleAddress {
@@ -212,27 +218,33 @@ private:
     /// The delegate, or one that ignores everything.
     CNetworkDelegate& listener() const;
 
-    /// Back to the title, with a message. A result that has not been answered goes once more after the next sign-in.
-    void loseServer(std::optional<Posting> unanswered = std::nullopt);
+    /// Back to the title, with a message, once for each loss however many requests meet it. A result that has not
+    /// been booked stays kept.
+    void loseServer();
     /// For a request that got no answer: whether the server has answered none of those sent over a span longer than
     /// the one for which it keeps a silent player's seat.
     bool seemsGone();
     /// Sends the request that got no answer once more, after a pause; a result goes through sendResult().
-    void sendAgainLater(std::optional<Posting> result);
+    void sendAgainLater(bool isResult);
+    /// Whoever rides an outage out waits for an answer no longer than the server waits for a silent player.
+    void giveUpOverdue();
 
-    void post(const std::string& url, Parser parser, const std::string& body);
+    void post(std::string_view name, const std::string& url, Parser parser, const std::string& body);
+    void post(Request request);
     void postCommand(std::string_view name, Parser parser, const Json::Value& request);
     void postRankingPage(std::string_view page, Parser parser, const std::string& form);
-    /// A result that the player has earned: one that meets an expired session goes out again after the fresh sign-in.
+    /// A result that the player has earned: it is kept until a reply says that the server has booked it, or has
+    /// refused it for what it holds, and after every sign-in of its account it goes again until then.
     void postResult(std::string_view name, Parser parser, const Json::Value& request);
-    void sendResult(Posting result);
-    /// The fresh sign-in came to nothing, so the result that waited for it is lost; the scene hears so.
-    void dropRepeat();
+    void sendResult();
+    void sendKeptResult();
+    void forgetResult();
+    /// The one that the data folder keeps, if any.
+    static std::optional<Posting> keptResult();
 
     // The reply convention, in three steps. Each gives nothing once it has dealt with the reply itself.
     /// Deals with a reply that is missing or not JSON.
-    std::optional<Reply> parsedReply(std::string_view name, const HttpResponse* response,
-                                     std::optional<Posting> result = std::nullopt);
+    std::optional<Reply> parsedReply(std::string_view name, const HttpResponse* response, bool isResult = false);
     /// Also with one that wants the device registered again.
     std::optional<Reply> sessionReply(std::string_view name, const HttpResponse* response);
     /// Also with a refusal, so that only success is left.
@@ -273,15 +285,17 @@ private:
     bool m_relogin = false;            ///< from a result 2101 until the next successful "Quick"
     std::map<std::string_view, int> m_renewals;  ///< results 2101 in a row, by command
 
-    std::optional<Posting> m_lastResult;  ///< the latest postResult(), until its reply
-    std::optional<Posting> m_repeat;      ///< to go out once the next "Quick" succeeds
+    std::optional<Posting> m_result;  ///< earned and not yet booked; on disk too
+    bool m_resultInFlight = false;
+    bool m_resultGoesAgain = false;  ///< after the pause, as it got no answer while the screen rode it out
+    bool m_serverLost = false;       ///< announced, and no answer of the server since
     bool m_awaitingPing = false;
     float m_clock = 0;                   ///< frame time since the manager was made
     std::optional<float> m_silentSince;  ///< when the first request went that got no answer, since the last answer
+    int m_lastRequestId = 0;
+    std::map<int, Request> m_awaited;    ///< sent, or to go again, and not given up on; by id
     std::optional<Request> m_answering;  ///< whose reply is being parsed
-    bool m_goesAgain = false;            ///< that request got no answer and is to go again
     std::vector<Request> m_resends;      ///< got no answer while the screen rode it out
-    std::optional<Posting> m_resendResult;
     std::optional<float> m_untilResend;
     int m_playChartIndex = 0;
 

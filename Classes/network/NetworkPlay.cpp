@@ -1,6 +1,10 @@
 // The commands that frame a single play or a battle.
 
+#include <algorithm>
+#include <array>
+
 #include "network/Wire.h"
+#include "platform/core/Files.h"
 #include "repository/InfoRepository.h"
 #include "repository/Numbers.h"
 
@@ -9,6 +13,7 @@ namespace {
 
 constexpr int kDefaultAvatar = 0;
 constexpr int kBattleRankUnknown = 100;
+constexpr char kKeptResultFile[] = "keptresult.json";
 
 // An awarded card is equipped at once. If it takes over from the default avatar, that card is gone.
 void equipAward(const sAvatarInven& card) {
@@ -48,7 +53,46 @@ void storeBattleResult(const sMatingEndData& mine, int rank, const std::optional
     store.SetUserInfoAvatarInvenExp(store.GetUserInfo().user_avatar, mine.exp);
 }
 
+std::string keptResultPath() { return files::writablePath() + kKeptResultFile; }
+
 }  // namespace
+
+std::optional<CNetworkManager::Posting> CNetworkManager::keptResult() {
+    constexpr std::array<std::pair<std::string_view, Parser>, 2> kResults{{
+        {command::kGameEnd, &CNetworkManager::recvGameEnd},
+        {command::kMatingEnd, &CNetworkManager::recvGameMatingComplate},
+    }};
+    const std::optional<std::string> text = files::read(keptResultPath());
+    const std::optional<Json::Value> kept = text ? json::parse(*text) : std::nullopt;
+    if (!kept) return std::nullopt;
+    const std::string name = json::text(*kept, "command");
+    const auto known = std::ranges::find(kResults, name, [](const auto& result) { return result.first; });
+    if (known == kResults.end()) return std::nullopt;
+    return Posting{.name = known->first,
+                   .parser = known->second,
+                   .body = json::text(*kept, "body"),
+                   .chart = json::integer(*kept, "chart"),
+                   .account = json::text(*kept, "account")};
+}
+
+void CNetworkManager::postResult(std::string_view name, Parser parser, const Json::Value& request) {
+    m_result = Posting{.name = name,
+                       .parser = parser,
+                       .body = kMessagePrefix + json::styled(request),
+                       .chart = m_playChartIndex,
+                       .account = repository().GetUUID()};
+    const Json::Value kept = fields({{"command", std::string(name)},
+                                     {"body", m_result->body},
+                                     {"chart", m_result->chart},
+                                     {"account", m_result->account}});
+    files::write(keptResultPath(), json::styled(kept), files::Access::OwnerOnly);
+    sendResult();
+}
+
+void CNetworkManager::forgetResult() {
+    m_result.reset();
+    files::remove(keptResultPath());
+}
 
 // Our server answers a result that it has booked before as it did then, and says so. When the account has been signed
 // in afresh since, it already holds what that answer brought.

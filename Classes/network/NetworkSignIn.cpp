@@ -57,7 +57,9 @@ Json::Value signInRequest(const char* key, const std::string& value) {
 
 }  // namespace
 
-void CNetworkManager::sendPing() { post(m_urlBase + std::string(command::kPing), &CNetworkManager::recvPing, ""); }
+void CNetworkManager::sendPing() {
+    post(command::kPing, m_urlBase + std::string(command::kPing), &CNetworkManager::recvPing, "");
+}
 
 void CNetworkManager::recvPing(HttpClient* client, const HttpResponse* response) {
     m_awaitingPing = false;
@@ -75,25 +77,22 @@ void CNetworkManager::recvPing(HttpClient* client, const HttpResponse* response)
 }
 
 void CNetworkManager::sendDevice(const std::string& os, const std::string& version) {
-    post(m_urlBase + std::string(command::kDevice), &CNetworkManager::recvDevice,
+    post(command::kDevice, m_urlBase + std::string(command::kDevice), &CNetworkManager::recvDevice,
          format("os=%s&version=%s", os.c_str(), version.c_str()));
 }
 
 void CNetworkManager::recvDevice(HttpClient*, const HttpResponse* response) {
     const auto reply = parsedReply(command::kDevice, response);
-    if (!reply) return dropRepeat();
+    if (!reply) return;
     if (!reply->succeeded()) {
         showMessageBox("Server Connect Error!", "Error");
-        listener().OnRequestUnanswered(command::kDevice);
-        return dropRepeat();
+        return listener().OnRequestUnanswered(command::kDevice);
     }
     const std::string key = reply->text("key");
     CEncryption::getInstance()->setKey(key);
     listener().OnRsaKey(key);
     const std::string uuid = repository().GetUUID();
-    if (m_relogin && !uuid.empty()) return sendQuick(uuid);
-    // After a lost server the title signs in by itself, and the result waits for that.
-    if (m_relogin) dropRepeat();
+    if (m_relogin && !uuid.empty()) sendQuick(uuid);
 }
 
 void CNetworkManager::sendLoginFacebook(const std::string& id) { sendLogin("facebook", id); }
@@ -113,6 +112,7 @@ void CNetworkManager::recvLogin(HttpClient*, const HttpResponse* response) {
     m_sincePing = 0;
     storeIdentity(account, /*guest=*/false);
     storeAccount(account);
+    sendKeptResult();
     const sUserInfo& u = account.user;
     listener().OnLoginSuccess(u.nick, u.first_rp, u.rp, u.up_play, u.up_win, u.zd, u.form, account.uuid, u.score,
                               u.user_avatar, u.rank, u.playcount, u.playtime, u.fullcombocount, u.completion, u.ticket,
@@ -127,22 +127,17 @@ void CNetworkManager::sendQuick(const std::string& uuid) {
 void CNetworkManager::recvQuick(HttpClient*, const HttpResponse* response) {
     const auto reply =
         successReply(command::kQuick, response, &CNetworkDelegate::OnQuickFaild, &CNetworkDelegate::OnQuickBlock);
-    // A "Quick" that met an expired session itself is already on its way again.
-    if (!reply && !m_renewals.contains(command::kQuick)) dropRepeat();
     if (!reply) return;
     const Account account = readAccount(reply->body);
     m_sincePing = 0;
     storeAccount(account);
+    sendKeptResult();
     const sUserInfo& u = account.user;
     listener().OnQuickSuccess(u.nick, u.first_rp, u.rp, u.up_play, u.up_win, u.zd, u.form, u.score, u.user_avatar,
                               u.rank, u.playcount, u.playtime, u.fullcombocount, u.completion, u.ticket, account.config,
                               account.grades, account.charts, u.avatar_inven, account.notices, u.facebook, u.twitter,
                               u.apple, u.google);
     m_relogin = false;
-    if (std::optional<Posting> repeat = std::exchange(m_repeat, std::nullopt)) {
-        repeat->isRepeat = true;
-        sendResult(std::move(*repeat));
-    }
 }
 
 void CNetworkManager::sendGuestJoin(const std::string&, const std::string& nick) {
@@ -169,6 +164,7 @@ void CNetworkManager::recvGuestLogin(HttpClient*, const HttpResponse* response) 
     m_guestKey = unguessableKey();
     storeIdentity(account, /*guest=*/true);
     storeAccount(account);
+    sendKeptResult();
     listener().OnGuestLoginSuccess(u.nick, u.first_rp, u.rp, u.up_play, u.up_win, u.zd, u.form, account.uuid, u.score,
                                    u.user_avatar, u.rank, u.playcount, u.playtime, u.fullcombocount, u.completion,
                                    u.ticket, account.config, account.grades, account.charts, u.avatar_inven,

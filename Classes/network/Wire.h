@@ -17,6 +17,9 @@ inline constexpr int kRegisterAgain = 2101;
 inline constexpr int kBlocked = 2222;
 }  // namespace result
 
+/// What a command's JSON follows in the body of its request.
+inline constexpr char kMessagePrefix[] = "msg=";
+
 struct CNetworkManager::Reply {
     Json::Value body;
     /// To a result that went again after a fresh sign-in.

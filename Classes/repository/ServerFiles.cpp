@@ -12,8 +12,9 @@ namespace {
 constexpr size_t kLongestName = 200;
 
 // What the game itself keeps in the writable folder, in lower case.
-constexpr std::array<std::string_view, 6> kOwnFiles{"data",         "gameoption.json",   "avatardata.json",
-                                                    "orbitune.txt", "screencapture.png", "screenshot.png"};
+constexpr std::array<std::string_view, 7> kOwnFiles{"data",           "gameoption.json",   "avatardata.json",
+                                                    "orbitune.txt",   "screencapture.png", "screenshot.png",
+                                                    "keptresult.json"};
 
 bool isForbidden(unsigned char letter) { return letter < ' ' || letter == 0x7F || letter == '/' || letter == '\\'; }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "tests/support/HttpMessage.h"
@@ -60,6 +61,10 @@ Relay::Relay(int serverPort) : m_serverPort(serverPort), m_door(openSocket()) {
 }
 
 Relay::~Relay() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_leaving = true;
+    }
     ::shutdown(m_door, SHUT_RDWR);
     m_porter.join();
     for (const int end : m_ends) ::shutdown(end, SHUT_RDWR);
@@ -96,6 +101,7 @@ void Relay::mend() {
     const std::lock_guard lock(m_mutex);
     m_cut = false;
     m_mishap.reset();
+    m_unavailable = false;
 }
 
 std::chrono::steady_clock::time_point Relay::lastAsked(const std::string& pathEnd) {
@@ -106,12 +112,19 @@ std::chrono::steady_clock::time_point Relay::lastAsked(const std::string& pathEn
     return {};
 }
 
+bool Relay::withholds() {
+    const std::lock_guard lock(m_mutex);
+    return m_mishap == Mishap::Withheld && !m_leaving;
+}
+
 std::optional<Mishap> Relay::mishapFor(const std::string& request) {
     const std::lock_guard lock(m_mutex);
     m_asked.emplace_back(http::pathOf(request), std::chrono::steady_clock::now());
+    if (m_unavailable) return Mishap::Unavailable;
     if (!m_mishap || !http::pathOf(request).ends_with(m_pathEnd)) return std::nullopt;
     m_struck = true;
-    const bool again = m_mishap == Mishap::EverExpired || m_mishap == Mishap::EverLost;
+    m_unavailable = m_mishap == Mishap::Unavailable;
+    const bool again = m_mishap == Mishap::EverExpired || m_mishap == Mishap::EverLost || m_mishap == Mishap::Withheld;
     return again ? m_mishap : std::exchange(m_mishap, std::nullopt);
 }
 
@@ -133,6 +146,13 @@ void Relay::converse(int game, int server) {
             case Mishap::EverLost: break;
             case Mishap::Unanswered: answer(request); break;
             case Mishap::Error500: http::transmit(game, http::reply(500, "Internal Server Error")); break;
+            case Mishap::Unavailable: http::transmit(game, http::reply(503, "")); break;
+            case Mishap::Withheld: {
+                const std::string response = answer(request);
+                while (withholds()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                http::transmit(game, response);
+                break;
+            }
             case Mishap::Expired:
             case Mishap::EverExpired: http::transmit(game, http::reply(200, R"({"result": 2101})")); break;
             case Mishap::Refused: http::transmit(game, http::reply(200, R"({"result": 2001})")); break;

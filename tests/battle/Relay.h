@@ -22,6 +22,8 @@ enum class Mishap {
     Refused,      ///< the server hears nothing of it, and the answer is 2001
     Rubbish,      ///< the server acts, and a web page arrives in place of its reply
     Hollow,       ///< the server acts, and an empty object arrives in place of its reply
+    Withheld,     ///< the server acts, and its reply is held back until mend(); the same for each until then
+    Unavailable,  ///< the server hears nothing of it, nor of any request after it until mend(): each is answered 503
 };
 
 /// The line between one game and the server, on loopback, on which a test can cut the battle socket or spoil a
@@ -58,6 +60,7 @@ private:
     /// Carries requests and their replies one by one, so that each can be spoiled.
     void converse(int game, int server);
     std::optional<Mishap> mishapFor(const std::string& request);
+    bool withholds();
 
     int m_serverPort;
     int m_door;
@@ -67,6 +70,8 @@ private:
     std::atomic<int> m_socketsAskedFor = 0, m_liveSockets = 0;
     std::string m_pathEnd;
     std::optional<Mishap> m_mishap;
+    bool m_unavailable = false;
+    bool m_leaving = false;
     std::atomic<bool> m_struck = false;
     std::vector<std::pair<std::string, std::chrono::steady_clock::time_point>> m_asked;
     std::vector<int> m_ends, m_socketEnds;

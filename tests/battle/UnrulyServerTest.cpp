@@ -18,7 +18,7 @@ const Case kCases[] = {
     {"Unanswered", Mishap::Unanswered, true, nullptr},
     {"Error500", Mishap::Error500, false, "Server disconnected"},
     {"Expired", Mishap::Expired, true, nullptr},
-    {"EverExpired", Mishap::EverExpired, false, "Matching Failed"},
+    {"EverExpired", Mishap::EverExpired, false, "Server disconnected"},
     {"Rubbish", Mishap::Rubbish, false, "Server disconnected"},
     {"Hollow", Mishap::Hollow, false, "Server disconnected"},
 };

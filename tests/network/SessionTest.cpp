@@ -74,20 +74,54 @@ TEST_F(Session, AnExpiredSessionSignsInAgainAndDropsTheRequest) {
     EXPECT_EQ(received(), "/Device");
 }
 
-// A result that met an expired session goes once more after the fresh sign-in, whatever became of the last one.
-TEST_F(Session, AResultGoesAgainOnceAfterEachFreshSignIn) {
+// A result is the device's until a reply says that the server has booked it, or has refused what it holds. Until then
+// it goes again first thing after each sign-in of its account, whatever became of the sign-ins before.
+TEST_F(Session, AResultIsKeptUntilTheServerHasBookedOrRefusedIt) {
+    struct Case {
+        const char* name;
+        FakeServer::Answer reply;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"expired", {R"({"result": 2101})"}, true},
+        {"unavailable", {"", 503}, true},
+        {"unanswered", {.body = "{", .missingBytes = 1}, true},
+        {"garbled", {"<html></html>"}, true},
+        {"refused", {R"({"result": 2001})"}, false},
+        {"booked", {R"({"result": 2000, "score": 7})"}, false},
+    };
     repository().SetUUID("u");
-    answer("GameEnd", R"({"result": 2101})");
-    answer("Device", R"({"result": 2001})");
-    EXPECT_EQ(ask(&Net::sendGameEnd, 4, 3, 2, 1, 9), "OnRequestUnanswered Device; OnRequestUnanswered GameEnd");
-    EXPECT_EQ(received(), "/GameEnd/Device");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        m_server.answer("/ORBITUNE/GameEnd", each.reply);
+        // The sign-in that an expired session calls for fails too.
+        answer("Device", R"({"result": 2001})");
+        ask(&Net::sendGameEnd, 4, 3, 2, 1, 9);
+        received();
 
-    answer("Device", R"({"result": 2000, "key": "K"})");
-    answer("Quick", R"({"result": 2000, "nick": "Ann"})");
-    const std::string heard = ask(&Net::sendGameEnd, 4, 3, 2, 1, 9);
-    EXPECT_THAT(heard, StartsWith("OnRsaKey K; OnQuickSuccess Ann"));
-    EXPECT_THAT(heard, testing::HasSubstr("; OnRequestUnanswered GameEnd; OnRsaKey K; OnQuickSuccess Ann"));
-    EXPECT_EQ(received(), "/GameEnd/Device/Quick/GameEnd/Device/Quick");
+        answer("Quick", R"({"result": 2000, "nick": "Ann"})");
+        answer("GameEnd", R"({"result": 2000, "again": true})");
+        const std::string heard = ask(&Net::sendQuick, "u");
+        EXPECT_EQ(received(), each.kept ? "/Quick/GameEnd" : "/Quick");
+        EXPECT_EQ(heard.find("OnGameEndSuccess") != std::string::npos, each.kept) << heard;
+        ask(&Net::sendQuick, "u");
+        EXPECT_EQ(received(), "/Quick") << "booked once";
+    }
+}
+
+// Another account's sign-in does not send it; its own does.
+TEST_F(Session, AKeptResultGoesOnlyForItsOwnAccount) {
+    repository().SetUUID("u");
+    answer("GameEnd", "", 503);
+    ask(&Net::sendGameEnd, 4, 3, 2, 1, 9);
+    answer("Login", R"({"result": 2000, "uuid": "v"})");
+    ask(&Net::sendLoginGoogleGameCenter, "g");
+    EXPECT_EQ(received(), "/GameEnd/Login");
+    repository().SetUUID("u");
+    answer("Quick", R"({"result": 2000})");
+    answer("GameEnd", R"({"result": 2000})");
+    ask(&Net::sendQuick, "u");
+    EXPECT_EQ(received(), "/Quick/GameEnd");
 }
 
 // A play waits an outage out with its result, even when the sign-in that an expired session calls for meets it.
@@ -177,6 +211,16 @@ TEST_F(Session, AServerErrorLeadsBackToTheTitleWhichThenStays) {
     EXPECT_EQ(&showing(), title.get());
     EXPECT_EQ(title->take(), "OnRequestUnanswered Device");
     const Message disconnected{"Server disconnected", "Server Error"};
+    EXPECT_THAT(shownMessages(), ElementsAre(disconnected)) << "one word for one loss";
+
+    // Once the server has answered, the next loss is told again.
+    routeTo(m_server.port());
+    answer("Device", R"({"result": 2000, "key": "K"})");
+    net().sendDevice("os", "1");
+    run(2, 0);
+    routeTo(kDeadPort);
+    net().sendDevice("os", "1");
+    run(2, 0);
     EXPECT_THAT(shownMessages(), ElementsAre(disconnected, disconnected));
 }
 

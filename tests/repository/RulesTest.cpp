@@ -102,8 +102,9 @@ TEST(Scoring, ALetterBeginsAtItsThreshold) {
 TEST(ServerFiles, ANameStaysInItsFolderAndOffOurOwnFiles) {
     using namespace std::string_view_literals;
     for (const auto name : {"song.ogg"sv, "공지 1.png"sv, "data.png"sv}) EXPECT_TRUE(downloadPath(name)) << name;
-    for (const auto name : {""sv, ".."sv, "../x.ogg"sv, "/etc/x"sv, "a\\b"sv, "data"sv, "data\0.png"sv,
-                            "GameOption.json"sv, "avatarData.json"sv, "orbitune.txt"sv, "screenshot.png"sv})
+    for (const auto name :
+         {""sv, ".."sv, "../x.ogg"sv, "/etc/x"sv, "a\\b"sv, "data"sv, "data\0.png"sv, "GameOption.json"sv,
+          "avatarData.json"sv, "orbitune.txt"sv, "screenshot.png"sv, "KeptResult.json"sv})
         EXPECT_FALSE(downloadPath(name)) << name;
     EXPECT_EQ(fileNameOfUrl("http://host/notice/a.png"), "a.png");
     EXPECT_EQ(fileNameOfUrl("a.png"), "a.png");

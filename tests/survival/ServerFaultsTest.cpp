@@ -122,23 +122,24 @@ INSTANTIATE_TEST_SUITE_P(When, LostSignUp, testing::Values(Fault::Killed, Fault:
 
 INSTANTIATE_TEST_SUITE_P(At, UnrulyServer, testing::ValuesIn(kSteps), [](const auto& info) { return info.param.name; });
 
-// An expired session is no fault of the player's: the result goes again after the fresh sign-in, but only once.
-TEST(AnExpiredSession, KeepsTheResultOfAPlayOrTellsThatItIsLost) {
+// An expired session is no fault of the player's: the result goes again after the fresh sign-in, and if the session
+// will not stay, after the sign-in that the player makes once it does. Either way the server books it once.
+TEST(AnExpiredSession, KeepsTheResultOfAPlayUntilTheServerHasIt) {
     Relay relay;
     Survivor game{relay};
     ASSERT_TRUE(game.trySignIn());
-    for (const auto& [fault, kept] : {std::pair{Fault::Expired, true}, std::pair{Fault::EverExpired, false}}) {
-        SCOPED_TRACE(kept ? "once" : "for ever");
+    for (const auto& [fault, atOnce] : {std::pair{Fault::Expired, true}, std::pair{Fault::EverExpired, false}}) {
+        SCOPED_TRACE(atOnce ? "once" : "for ever");
         resetAccount(game);
         const std::string playsBefore = relay.sql("SELECT count(*) FROM plays");
         ASSERT_NO_FATAL_FAILURE(kPlay.prepare(game));
         relay.spoil("/GameEnd", fault);
-        EXPECT_EQ(kPlay.attempt(game), kept);
+        EXPECT_EQ(kPlay.attempt(game), atOnce);
         EXPECT_TRUE(relay.hasStruck());
-        EXPECT_EQ(game.isTold(), !kept);
+        EXPECT_EQ(game.isTold(), !atOnce);
         relay.mend();
-        EXPECT_EQ(relay.sql("SELECT count(*) FROM plays"), std::to_string(std::stoi(playsBefore) + (kept ? 1 : 0)));
         ASSERT_TRUE(game.findWayBack());
+        EXPECT_EQ(relay.sql("SELECT count(*) FROM plays"), std::to_string(std::stoi(playsBefore) + 1));
         game.expectAgreement();
     }
 }
