@@ -238,6 +238,19 @@ TEST_F(Battles, ABattleThatIsOverGivesItsPlacesUpToThoseWhoNeedThem) {
     EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true})"));
 }
 
+TEST_F(Battles, AResultWhoseAnswerCouldNotBeStoredIsStillThereWhenAskedAgain) {
+    start();
+    ann.socket->send(504, counts(10, 0));
+    bob.socket->send(504, counts(15, 5));
+    EXPECT_EQ(ann.socket->nextFlag(), 7301);
+    EXPECT_EQ(ann.socket->nextFlag(), 7401);
+    sql("CREATE TRIGGER full BEFORE INSERT ON answered_results BEGIN SELECT RAISE(FAIL, 'the disk is full'); END");
+    EXPECT_NE(http(ann.port, "POST /ORBITUNE/MatingEnd", "msg=null\n", ann.cookie).status, 200);
+    sql("DROP TRIGGER full");
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true, "my": {"perfect": 10}})"));
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true, "again": true})"));
+}
+
 TEST_F(Battles, AWinBelowTheClearRateBringsNoPoints) {
     sql("UPDATE players SET rp = 140, first_rp = 100");
     start();
