@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "server/web/Site.h"
@@ -45,7 +46,8 @@ public:
     /// listener.
     static void hearAll(WebServer::Site& site, SocketListener& listener);
 
-    void send(std::string_view text) override { enqueue(std::string(text), false); }
+    void send(std::string_view text) override { enqueue({.text = std::string(text)}); }
+    void sendState(std::string_view text, int kind) override { enqueue({.text = std::string(text), .state = kind}); }
     void close() override;
     void setWritePatience(std::chrono::milliseconds patience) override;
     void setKnown(bool known) override;
@@ -56,6 +58,8 @@ private:
     struct Frame {
         std::string text;
         bool closing = false;
+        /// The kind of state that it tells, if it tells one.
+        std::optional<int> state{};
     };
 
     void opened();
@@ -68,7 +72,7 @@ private:
     void tell(SocketListener& listener, const SocketNews::Item& item);
     /// For a socket whose route has thrown: it hears no more, and ends.
     void fail();
-    void enqueue(std::string text, bool closing);
+    void enqueue(Frame frame);
     void writeNext();
     /// The reading then fails, and the socket ends. The first frame may still be in the writing, which then fails.
     void hangUp();
