@@ -44,10 +44,16 @@ Json::Value json(const std::string& text) {
     return value;
 }
 
-Connection::Connection(int port, int receiveBuffer) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Connection::Connection(int port, int receiveBuffer, const char* from)
+    : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const int on = 1;
     // Before the connection, or the window offered is already large.
     if (receiveBuffer > 0) setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    if (from) {
+        sockaddr_in local{AF_INET, 0, {}};
+        inet_pton(AF_INET, from, &local.sin_addr);
+        bind(m_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+    }
     setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &kTimeout, sizeof kTimeout);
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};

@@ -13,8 +13,8 @@ Json::Value json(const std::string& text);
 class Connection {
 public:
     /// With a receive buffer of `receiveBuffer` bytes when it is not 0, so that a peer that stops reading soon holds
-    /// up the server's writing.
-    explicit Connection(int port, int receiveBuffer = 0);
+    /// up the server's writing; from another address of the loopback when `from` names one.
+    explicit Connection(int port, int receiveBuffer = 0, const char* from = nullptr);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
