@@ -306,7 +306,7 @@ TEST_F(Web, UploadsThatComeWholeGetInBesideHeadsThatStall) {
             while (!stop.stop_requested()) {
                 Connection head(running->port(), 0, kElsewhere);
                 head.write(stalled);
-                while (!stop.stop_requested() && head.write(std::string(tenth, 'P')) && !head.isCut(100ms)) {
+                while (!stop.stop_requested() && head.write(std::string(tenth, 'P')) && !head.isReadable(100ms)) {
                 }
             }
         };
