@@ -20,7 +20,8 @@
 namespace server {
 
 /// An open WebSocket. Frames go out one at a time from a queue of their own, so that a peer that reads slowly holds
-/// up nobody but itself; one that falls far behind is hung up on. What it brings goes to the news of all the sockets,
+/// up nobody but itself, and one that tells how something stands takes the place of a stale one that waits; a peer
+/// that falls far behind is hung up on. What it brings goes to the news of all the sockets,
 /// which are heard together and in order, while its reading goes on a little ahead of them.
 class Peer final : public Socket, public std::enable_shared_from_this<Peer> {
 public:
