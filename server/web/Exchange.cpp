@@ -1,5 +1,6 @@
 #include "server/web/Exchange.h"
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
@@ -152,6 +153,12 @@ private:
             self->m_yielded = true;
             self->m_stream.cancel();
         });
+    }
+
+    /// Asks only the system, so the stream may be another thread's.
+    bool hasBytesWaiting() override {
+        int unread = 0;
+        return ::ioctl(m_stream.socket().native_handle(), FIONREAD, &unread) == 0 && unread > 0;
     }
 
     void refuseWaiting() override {

@@ -12,6 +12,10 @@ namespace {
 constexpr auto kLookInterval = std::chrono::milliseconds(100);
 /// What a body's pace is judged over, once it has held its place for as long: a real link may pause for a moment.
 constexpr auto kJudgedSpan = std::chrono::seconds(1);
+/// Before that, a body that brings something is judged by a pace that is not yet well known: it gives its place up
+/// only if even thrice as fast it could not come whole in time.
+constexpr auto kFirstJudged = std::chrono::milliseconds(300);
+constexpr double kDoubt = 3;
 
 }  // namespace
 
@@ -28,7 +32,7 @@ UploadPlaces::Place::~Place() {
 void UploadPlaces::ask(std::shared_ptr<Seeker> seeker, std::string address, std::uint64_t left) {
     boost::asio::post(m_strand, [this, seeker = std::move(seeker), address = std::move(address), left]() mutable {
         std::erase_if(m_waiting, [](const Waiting& one) { return one.seeker.expired(); });
-        if (m_waiting.size() >= kMostWaiting && !makeRoom(address)) return seeker->refuseWaiting();
+        if (m_waiting.size() >= kMostWaiting && !makeRoom(*seeker, address)) return seeker->refuseWaiting();
         m_waiting.push_back({.seeker = seeker, .address = std::move(address), .left = left});
         handOn();
         judge();
@@ -43,19 +47,32 @@ void UploadPlaces::withdraw(std::shared_ptr<Seeker> seeker) {
     });
 }
 
-bool UploadPlaces::makeRoom(const std::string& address) {
+bool UploadPlaces::makeRoom(Seeker& newcomer, const std::string& address) {
     std::map<std::string, std::ptrdiff_t> waiting{{address, 1}};
     for (const Waiting& one : m_waiting) ++waiting[one.address];
     // Of two as long, the newcomer's: it is the newest.
     const auto greediest = std::ranges::max_element(waiting, [&](const auto& one, const auto& other) {
         return one.second < other.second || (one.second == other.second && other.first == address);
     });
-    if (greediest->first == address) return false;
-    const auto newest = std::find_if(m_waiting.rbegin(), m_waiting.rend(),
-                                     [&](const Waiting& one) { return one.address == greediest->first; });
-    if (const auto overtaken = newest->seeker.lock()) overtaken->refuseWaiting();
-    m_waiting.erase(std::next(newest).base());
+    const bool itsOwn = greediest->first == address;
+    auto refused = m_waiting.rend();
+    for (auto one = m_waiting.rbegin(); one != m_waiting.rend(); ++one) {
+        if (one->address != greediest->first) continue;
+        if (refused == m_waiting.rend() && !itsOwn) refused = one;
+        if (isIdle(*one)) {
+            refused = one;
+            break;
+        }
+    }
+    if (itsOwn && (refused == m_waiting.rend() || !newcomer.hasBytesWaiting())) return false;
+    if (const auto overtaken = refused->seeker.lock()) overtaken->refuseWaiting();
+    m_waiting.erase(std::next(refused).base());
     return true;
+}
+
+bool UploadPlaces::isIdle(const Waiting& waiting) {
+    const auto seeker = waiting.seeker.lock();
+    return !seeker || !seeker->hasBytesWaiting();
 }
 
 std::ptrdiff_t UploadPlaces::heldBy(const std::string& address) const {
@@ -63,15 +80,23 @@ std::ptrdiff_t UploadPlaces::heldBy(const std::string& address) const {
 }
 
 void UploadPlaces::handOn() {
-    for (auto next = m_waiting.begin(); next != m_waiting.end() && m_held.size() < kMost;) {
-        const std::shared_ptr<Seeker> seeker = next->seeker.lock();
-        if (seeker && heldBy(next->address) >= kMostOfOneAddress) {
-            ++next;
-            continue;
+    std::erase_if(m_waiting, [](const Waiting& one) { return one.seeker.expired(); });
+    while (m_held.size() < kMost) {
+        auto next = m_waiting.end(), idle = m_waiting.end();
+        for (auto one = m_waiting.begin(); one != m_waiting.end(); ++one) {
+            if (heldBy(one->address) >= kMostOfOneAddress) continue;
+            if (!isIdle(*one)) {
+                next = one;
+                break;
+            }
+            if (idle == m_waiting.end()) idle = one;
         }
+        if (next == m_waiting.end()) next = idle;
+        if (next == m_waiting.end()) return;
         const Waiting waiting = std::move(*next);
-        next = m_waiting.erase(next);
-        if (seeker) grant(seeker, waiting);
+        m_waiting.erase(next);
+        // Only what is being taken down is gone while it waits, since its patience holds it.
+        if (const auto seeker = waiting.seeker.lock()) grant(seeker, waiting);
     }
 }
 
@@ -114,12 +139,16 @@ void UploadPlaces::judge() {
     std::vector<std::pair<double, Holding*>> hopeless;
     const auto now = std::chrono::steady_clock::now();
     for (Holding& holding : m_held) {
-        if (holding.yielding || holding.meter->whole || now - holding.since < kJudgedSpan) continue;
+        const auto held = now - holding.since;
+        if (holding.yielding || holding.meter->whole || held < kFirstJudged) continue;
         const std::uint64_t read = holding.meter->read.load(std::memory_order_relaxed);
         const auto& [then, readThen] = holding.looks.front();
+        const bool known = held >= kJudgedSpan;
+        if (!known && read == readThen) continue;
         const double pace = static_cast<double>(read - readThen) / std::chrono::duration<double>(now - then).count();
         const double left = static_cast<double>(holding.left - std::min(holding.left, read));
-        if (left > pace * std::chrono::duration<double>(holding.since + kSpan - now).count()) {
+        const double leftInSpan = std::chrono::duration<double>(holding.since + kSpan - now).count();
+        if (left > (known ? 1 : kDoubt) * pace * leftInSpan) {
             hopeless.emplace_back(pace, &holding);
         }
     }

@@ -19,10 +19,11 @@ namespace server {
 /// route's whole limit of memory; and the bodies that wait for one. Its count and its queue live on a strand of their
 /// own, so that nothing waits on a network thread.
 ///
-/// A place goes to the body that has waited longest, unless its address holds a few already; and a body that, at the
-/// pace at which it comes, cannot come whole within its span gives its place up to one that waits. So a peer that sends
-/// a head and a byte, or trickles its body, holds a place only while nobody needs it, and only a few places however
-/// many bodies it sends.
+/// A place goes to the body that has waited longest, unless its address holds a few already; one that has brought
+/// nothing more while it waits would only sit in it, and lets those that have go first. A body that, at the pace at
+/// which it comes, cannot come whole within its span gives its place up to one that waits. So a peer that sends a head
+/// and a byte, or trickles its body, holds a place only while nobody needs it, and only a few places however many
+/// bodies it sends.
 class UploadPlaces {
 public:
     static constexpr int kMost = 4;
@@ -44,6 +45,8 @@ public:
         virtual void refuseWaiting() = 0;
         /// Its body comes too slowly for the place that it holds, which another needs: it is to be let go.
         virtual void yieldPlace() = 0;
+        /// Whether more of its body has come while it waits than its head brought; asked on the strand.
+        virtual bool hasBytesWaiting() = 0;
 
     protected:
         ~Seeker() = default;
@@ -105,13 +108,16 @@ private:
     void grant(const std::shared_ptr<Seeker>& seeker, const Waiting& waiting);
     /// Gives the places that are free to the bodies that have waited longest, of addresses that may hold another.
     void handOn();
-    /// Makes room in a full queue for a newcomer of `address`: whether it may wait. The newest body of the address
-    /// with most waiting, the newcomer counted, is refused.
-    bool makeRoom(const std::string& address);
+    /// Makes room in a full queue for a newcomer of `address`: whether it may wait. Of the address with most waiting,
+    /// the newcomer counted, the newest body that has brought nothing more while it waits is refused, or else the
+    /// newest.
+    bool makeRoom(Seeker& newcomer, const std::string& address);
     /// Looks at every place's body while any is held, and lets slow ones go while others wait.
     void watch();
     void judge();
     std::ptrdiff_t heldBy(const std::string& address) const;
+    /// It has brought nothing more while it waits, or is being taken down.
+    static bool isIdle(const Waiting& waiting);
 
     const boost::asio::strand<boost::asio::io_context::executor_type> m_strand;
     boost::asio::steady_timer m_watch;
