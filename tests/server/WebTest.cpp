@@ -273,9 +273,9 @@ TEST_F(Web, OnlyAFewLargeUploadsAreReadAtOnce) {
     EXPECT_EQ(ann.resultOf("Ping"), kOk);
 }
 
-/// Uploads that come in bursts, head and body at once as the game sends them, beside heads from another address that
-/// announce a large body and send nothing, or a byte or two of it: a few renewed every few seconds, or many renewed as
-/// soon as they are answered; and beside bodies that do come, but too slowly to come whole in time.
+/// Uploads that come in bursts, head and body at once as the game sends them, beside heads that announce a large body
+/// and send nothing, or a byte or two of it: a few renewed every few seconds, or many renewed as soon as they are
+/// answered; and beside bodies that do come, but too slowly to come whole in time.
 TEST_F(Web, UploadsThatComeWholeGetInBesideHeadsThatStall) {
     constexpr int kUploads = 40, kBurst = 8;
     constexpr char kElsewhere[] = "127.0.0.3";
@@ -284,7 +284,7 @@ TEST_F(Web, UploadsThatComeWholeGetInBesideHeadsThatStall) {
     const auto renewedEvery3s = [&](std::stop_token stop) {
         while (!stop.stop_requested()) {
             std::deque<Connection> four;
-            for (int one = 0; one < 4; ++one) four.emplace_back(running->port(), 0, kElsewhere).write(stalled);
+            for (int one = 0; one < 4; ++one) four.emplace_back(running->port()).write(stalled);
             for (auto renewal = Clock::now() + 3s; Clock::now() < renewal && !stop.stop_requested();)
                 std::this_thread::sleep_for(20ms);
         }
@@ -292,7 +292,7 @@ TEST_F(Web, UploadsThatComeWholeGetInBesideHeadsThatStall) {
     const auto renewedAtOnce = [&](const std::string& firstBytes) {
         return [&, firstBytes](std::stop_token stop) {
             while (!stop.stop_requested()) {
-                Connection head(running->port(), 0, kElsewhere);
+                Connection head(running->port());
                 head.write(stalled + firstBytes);
                 while (!stop.stop_requested() && !head.isCut(50ms)) {
                 }
@@ -301,10 +301,10 @@ TEST_F(Web, UploadsThatComeWholeGetInBesideHeadsThatStall) {
         };
     };
     // A tenth of so many bytes a second.
-    const auto trickled = [&](std::size_t tenth) {
-        return [&, tenth](std::stop_token stop) {
+    const auto trickled = [&](std::size_t tenth, const char* from) {
+        return [&, tenth, from](std::stop_token stop) {
             while (!stop.stop_requested()) {
-                Connection head(running->port(), 0, kElsewhere);
+                Connection head(running->port(), 0, from);
                 head.write(stalled);
                 while (!stop.stop_requested() && head.write(std::string(tenth, 'P')) && !head.isReadable(100ms)) {
                 }
@@ -323,8 +323,9 @@ TEST_F(Web, UploadsThatComeWholeGetInBesideHeadsThatStall) {
         {"heads with a byte of body", 8, renewedAtOnce("m")},
         {"many heads with a byte of body", 36, renewedAtOnce("m")},
         {"heads with the form's first 11 bytes", 14, renewedAtOnce("media_data=")},
-        {"bodies that trickle", 8, trickled(6'400)},
-        {"bodies that come at 300 KB/s, too slowly to come whole in time", 8, trickled(30'000)},
+        {"bodies that trickle", 8, trickled(6'400, nullptr)},
+        {"bodies from another address that come at 300 KB/s, too slowly to come whole in time", 8,
+         trickled(30'000, kElsewhere)},
     };
     Sharer ann(running->port(), options.registrations);
     // A burst is of as many players, each of whose requests are served one at a time.
