@@ -156,9 +156,10 @@ private:
     }
 
     /// Asks only the system, so the stream may be another thread's.
-    bool hasBytesWaiting() override {
+    std::size_t bytesWaiting() override {
         int unread = 0;
-        return ::ioctl(m_stream.socket().native_handle(), FIONREAD, &unread) == 0 && unread > 0;
+        if (::ioctl(m_stream.socket().native_handle(), FIONREAD, &unread) != 0) return 0;
+        return static_cast<std::size_t>(std::max(unread, 0));
     }
 
     void refuseWaiting() override {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace server {
@@ -64,7 +65,7 @@ bool UploadPlaces::makeRoom(Seeker& newcomer, const std::string& address) {
             break;
         }
     }
-    if (itsOwn && (refused == m_waiting.rend() || !newcomer.hasBytesWaiting())) return false;
+    if (itsOwn && (refused == m_waiting.rend() || newcomer.bytesWaiting() == 0)) return false;
     if (const auto overtaken = refused->seeker.lock()) overtaken->refuseWaiting();
     m_waiting.erase(std::next(refused).base());
     return true;
@@ -72,7 +73,11 @@ bool UploadPlaces::makeRoom(Seeker& newcomer, const std::string& address) {
 
 bool UploadPlaces::isIdle(const Waiting& waiting) {
     const auto seeker = waiting.seeker.lock();
-    return !seeker || !seeker->hasBytesWaiting();
+    return !seeker || seeker->bytesWaiting() == 0;
+}
+
+bool UploadPlaces::othersWait(const std::string& address) const {
+    return std::ranges::any_of(m_waiting, [&](const Waiting& one) { return one.address != address; });
 }
 
 std::ptrdiff_t UploadPlaces::heldBy(const std::string& address) const {
@@ -84,7 +89,7 @@ void UploadPlaces::handOn() {
     while (m_held.size() < kMost) {
         auto next = m_waiting.end(), idle = m_waiting.end();
         for (auto one = m_waiting.begin(); one != m_waiting.end(); ++one) {
-            if (heldBy(one->address) >= kMostOfOneAddress) continue;
+            if (heldBy(one->address) >= kMostOfOneAddress && othersWait(one->address)) continue;
             if (!isIdle(*one)) {
                 next = one;
                 break;
@@ -93,6 +98,13 @@ void UploadPlaces::handOn() {
         }
         if (next == m_waiting.end()) next = idle;
         if (next == m_waiting.end()) return;
+        // Nothing else tells one address's bodies apart; the order among them matters to nobody else.
+        std::size_t most = 0;
+        for (auto one = next; one != m_waiting.end(); ++one) {
+            const auto seeker = one->seeker.lock();
+            const std::size_t come = seeker && one->address == next->address ? seeker->bytesWaiting() : 0;
+            if (come > most) std::tie(most, next) = std::pair(come, one);
+        }
         const Waiting waiting = std::move(*next);
         m_waiting.erase(next);
         // Only what is being taken down is gone while it waits, since its patience holds it.

@@ -19,15 +19,17 @@ namespace server {
 /// route's whole limit of memory; and the bodies that wait for one. Its count and its queue live on a strand of their
 /// own, so that nothing waits on a network thread.
 ///
-/// A place goes to the body that has waited longest, unless its address holds a few already; one that has brought
-/// nothing more while it waits would only sit in it, and lets those that have go first. A body that, at the pace at
-/// which it comes, cannot come whole within its span gives its place up to one that waits. So a peer that sends a head
-/// and a byte, or trickles its body, holds a place only while nobody needs it, and only a few places however many
-/// bodies it sends.
+/// A place goes to the body that has waited longest, unless its address holds a few already while bodies of others
+/// wait; one that has brought nothing more while it waits would only sit in it, and lets those that have go first. Of
+/// the bodies of that address, it goes to the one of which most has come, which holds it the shortest. A
+/// body that, at the pace at which it comes, cannot come whole within its span gives its place up to one that waits. So
+/// a peer that sends a head and a byte, or trickles its body, holds a place only while nobody needs it, and keeps
+/// others out of a few places at most however many bodies it sends.
 class UploadPlaces {
 public:
     static constexpr int kMost = 4;
-    /// Places that the bodies of one address may hold at once; a game sends one upload at a time.
+    /// Places that the bodies of one address may hold at once while those of others wait; a game sends one upload at
+    /// a time.
     static constexpr std::ptrdiff_t kMostOfOneAddress = 2;
     /// Bodies that may wait for a place, and for how long; what waits has read nothing of its body yet.
     static constexpr std::size_t kMostWaiting = 32;
@@ -45,8 +47,8 @@ public:
         virtual void refuseWaiting() = 0;
         /// Its body comes too slowly for the place that it holds, which another needs: it is to be let go.
         virtual void yieldPlace() = 0;
-        /// Whether more of its body has come while it waits than its head brought; asked on the strand.
-        virtual bool hasBytesWaiting() = 0;
+        /// How much more of its body has come while it waits than its head brought; asked on the strand.
+        virtual std::size_t bytesWaiting() = 0;
 
     protected:
         ~Seeker() = default;
@@ -116,6 +118,7 @@ private:
     void watch();
     void judge();
     std::ptrdiff_t heldBy(const std::string& address) const;
+    bool othersWait(const std::string& address) const;
     /// It has brought nothing more while it waits, or is being taken down.
     static bool isIdle(const Waiting& waiting);
 
