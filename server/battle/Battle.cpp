@@ -11,11 +11,20 @@ namespace {
 using Stage = Seat::Stage;
 
 constexpr double kFullyLoaded = 100;
+/// The game sends its counts at most 20 times a second, and little else while it plays; a seat may send three times
+/// as much. What a link held back while it was down comes at once when it is up again, so a seat may send at once as
+/// much as it may in the span for which a player may be silent.
+constexpr double kMostPerSecond = 60;
+
+double mostAtOnce(const Patience& patience) {
+    return kMostPerSecond * std::chrono::duration<double>(patience.silence).count();
+}
 
 }  // namespace
 
 Battle::Battle(Game& game, std::shared_ptr<Seat> first, std::shared_ptr<Seat> second)
     : m_game(game), m_seats{std::move(first), std::move(second)} {
+    for (Allowance& allowance : m_allowances) allowance.left = mostAtOnce(m_game.options.patience);
     for (const auto& seat : m_seats) {
         seat->stage = Stage::Loading;
         announceRival(*seat);
@@ -29,6 +38,7 @@ bool Battle::isDeserted() const {
 }
 
 void Battle::receive(Seat& seat, Flag flag, const Fields& message) {
+    if (!allows(seat)) return;
     if (m_phase == Phase::Loading && seat.stage == Stage::Loading) {
         // One who is still searching on a new socket has missed the announcement.
         if (flag == Flag::Searching && !seat.announced) announceRival(seat);
@@ -62,7 +72,19 @@ void Battle::leave(Seat& seat) {
     enter(Phase::CalledOff);
 }
 
+bool Battle::allows(const Seat& seat) {
+    Allowance& allowance = m_allowances[indexOf(seat)];
+    if (allowance.spent) return false;
+    // The message has just come, and its seat's last sign is when.
+    const double earned = kMostPerSecond * std::chrono::duration<double>(seat.lastSign - allowance.counted).count();
+    allowance.counted = std::max(allowance.counted, seat.lastSign);
+    allowance.left = std::min(mostAtOnce(m_game.options.patience), allowance.left + std::max(earned, 0.0)) - 1;
+    allowance.spent = allowance.left < 0;
+    return !allowance.spent;
+}
+
 bool Battle::isOverdue(const Seat& seat) const {
+    if (m_allowances[indexOf(seat)].spent) return true;
     const Patience& patience = m_game.options.patience;
     const auto since = Clock::now() - m_phaseBegan;
     switch (m_phase) {
@@ -77,8 +99,6 @@ bool Battle::isOverdue(const Seat& seat) const {
 }
 
 void Battle::watch() { settleIfDecided(); }
-
-Seat& Battle::rivalOf(const Seat& seat) const { return *m_seats[&seat == m_seats[0].get() ? 1 : 0]; }
 
 void Battle::enter(Phase phase) {
     m_phase = phase;

@@ -23,8 +23,8 @@ public:
     void resume(Seat& seat);
     /// Touches no stored state, so it may be called within a transaction; `watch` settles what it decides.
     void leave(Seat& seat);
-    /// Whether the player is a minute late to load or to finish the song, or stays on once the battle is over; then the
-    /// lobby lets them go.
+    /// Whether the player is a minute late to load or to finish the song, stays on once the battle is over, or sends
+    /// far more than the game ever does; then the lobby lets them go.
     bool isOverdue(const Seat& seat) const;
     /// Settles what the players' leaving has decided.
     void watch();
@@ -32,7 +32,17 @@ public:
 private:
     enum class Phase { Loading, CalledOff, Playing, Settled };
 
-    Seat& rivalOf(const Seat& seat) const;
+    /// What a seat may yet send at once; it grows with time, up to a bound.
+    struct Allowance {
+        double left = 0;
+        Clock::time_point counted = Clock::now();
+        bool spent = false;
+    };
+
+    std::size_t indexOf(const Seat& seat) const { return &seat == m_seats[0].get() ? 0 : 1; }
+    Seat& rivalOf(const Seat& seat) const { return *m_seats[1 - indexOf(seat)]; }
+    /// Counts the message that the seat has just sent; false once it has sent far more than the game does.
+    bool allows(const Seat& seat);
     void enter(Phase phase);
     /// Once the battle is over, the seat's socket has no more need of its place, once what it has been told is written,
     /// and gives it up to a new socket when all are taken. So it is told the end first.
@@ -46,6 +56,7 @@ private:
 
     Game& m_game;
     std::array<std::shared_ptr<Seat>, 2> m_seats;
+    std::array<Allowance, 2> m_allowances;
     Phase m_phase = Phase::Loading;
     Clock::time_point m_phaseBegan = Clock::now();
 };

@@ -113,10 +113,9 @@ void Lobby::dismiss(int player) {
     removeSeat(player);
 }
 
-Json::Value Lobby::collectResult(int player) {
+Json::Value Lobby::collectResult(int player) const {
     const auto seat = findSeat(&Seat::player, player);
     require(seat && !seat->result.isNull(), "no battle result is waiting");
-    dismiss(player);
     return seat->result;
 }
 

@@ -24,8 +24,9 @@ public:
     void withdraw(int player);
     /// Takes the player's seat away and closes its socket, as the game expects after a cancel or a result.
     void dismiss(int player);
-    /// Refuses the request unless the player's battle is settled.
-    Json::Value collectResult(int player);
+    /// The result of the player's settled battle, which his seat keeps until it is dismissed; refuses the request when
+    /// there is none.
+    Json::Value collectResult(int player) const;
 
     /// A new socket has until `Patience::ticket` to present a valid ticket, or it is closed.
     void greet(const std::shared_ptr<Socket>& socket);

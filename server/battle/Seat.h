@@ -34,6 +34,10 @@ enum class Flag {
 
 inline void send(Socket& socket, Flag flag, Json::Value members = {}) {
     members["flag"] = static_cast<int>(flag);
+    // Of how the rival stands, only the newest word matters.
+    if (flag == Flag::RivalCounts || flag == Flag::RivalLoadingProgress) {
+        return socket.sendState(writeJson(members), static_cast<int>(flag));
+    }
     socket.send(writeJson(members));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "server/Game.h"
 #include "server/store/Player.h"
 #include "server/support/Fields.h"
@@ -38,6 +40,8 @@ public:
     const Fields fields;
     /// Members of the reply that are JSON text already, such as a chart's notes.
     WrittenMembers written;
+    /// What the command leaves to be done once all that it stored is on disk, and only if it is.
+    std::function<void()> onceStored;
 
 private:
     std::string m_newSession;

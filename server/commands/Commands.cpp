@@ -86,6 +86,7 @@ void Errand::carryOut(Game& game) {
     try {
         Call call(game, *m_request, std::move(*m_fields));
         game.db.transact([&] { reply = m_command(call); });
+        if (call.onceStored) call.onceStored();
         reply["result"] = kSuccess;
         m_written = std::move(call.written);
         m_cookie = call.newCookie();

@@ -84,6 +84,8 @@ Json::Value collectBattleResult(Call& call) {
     if (Json::Value again = answerAgain(call, player, kMatingEnd); !again.isNull()) return again;
     Json::Value reply = call.game.lobby.collectResult(player.id());
     reply["career"] = career(call.db, player);
+    // Until the answer is on disk the seat keeps the result, so that the request, sent again, finds one or the other.
+    call.onceStored = [&lobby = call.game.lobby, id = player.id()] { lobby.dismiss(id); };
     return keepAnswer(call, player, kMatingEnd, reply);
 }
 

@@ -104,6 +104,9 @@ class Socket {
 public:
     /// Returns at once, whether or not the peer reads; one that falls far behind is hung up on.
     virtual void send(std::string_view text) = 0;
+    /// As `send`, for a message that tells how something stands: one of the same `kind` that has not gone out yet is
+    /// stale, and this one takes its place, so that however often it changes the peer is sent no more than it reads.
+    virtual void sendState(std::string_view text, int kind) = 0;
     /// Says goodbye after what is waiting, hangs up within 3 s whatever the peer does, and hears no more from the peer.
     virtual void close() = 0;
     /// How long what is written may wait for the peer to take it up before the connection is dropped; 5 s at first.

@@ -5,6 +5,7 @@
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "server/web/Site.h"
@@ -49,7 +50,7 @@ void Peer::start(http::request<http::string_body> request) {
 
 void Peer::close() {
     m_hearing = false;
-    enqueue({}, true);
+    enqueue({.closing = true});
 }
 
 void Peer::setKnown(bool known) {
@@ -193,20 +194,30 @@ void Peer::fail() {
     asio::post(m_network, [self = shared_from_this()] { self->hangUp(); });
 }
 
-void Peer::enqueue(std::string text, bool closing) {
-    asio::post(m_network, [self = shared_from_this(), text = std::move(text), closing]() mutable {
+void Peer::enqueue(Frame frame) {
+    asio::post(m_network, [self = shared_from_this(), frame = std::move(frame)]() mutable {
         if (!self->m_opened || self->m_closing) return;
-        if (self->m_outbox.size() >= kMostWaiting) return self->hangUp();
-        self->m_closing = closing;
-        if (closing) {
+        auto& outbox = self->m_outbox;
+        // The first is in the writing already.
+        if (frame.state && outbox.size() > 1) {
+            const auto stale = std::find_if(std::next(outbox.begin()), outbox.end(),
+                                            [&](const Frame& waiting) { return waiting.state == frame.state; });
+            if (stale != outbox.end()) {
+                stale->text = std::move(frame.text);
+                return;
+            }
+        }
+        if (outbox.size() >= kMostWaiting) return self->hangUp();
+        self->m_closing = frame.closing;
+        if (frame.closing) {
             // The goodbye waits behind what the peer has not taken up, and then for the peer's own.
             self->m_closingPatience.expires_after(kPatience);
             self->m_closingPatience.async_wait([self](error_code stopped) {
                 if (!stopped) self->hangUp();
             });
         }
-        self->m_outbox.push_back({std::move(text), closing});
-        if (self->m_outbox.size() == 1) self->writeNext();
+        outbox.push_back(std::move(frame));
+        if (outbox.size() == 1) self->writeNext();
     });
 }
 

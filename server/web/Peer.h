@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "server/web/Site.h"
@@ -19,7 +20,8 @@
 namespace server {
 
 /// An open WebSocket. Frames go out one at a time from a queue of their own, so that a peer that reads slowly holds
-/// up nobody but itself; one that falls far behind is hung up on. What it brings goes to the news of all the sockets,
+/// up nobody but itself, and one that tells how something stands takes the place of a stale one that waits; a peer
+/// that falls far behind is hung up on. What it brings goes to the news of all the sockets,
 /// which are heard together and in order, while its reading goes on a little ahead of them.
 class Peer final : public Socket, public std::enable_shared_from_this<Peer> {
 public:
@@ -45,7 +47,8 @@ public:
     /// listener.
     static void hearAll(WebServer::Site& site, SocketListener& listener);
 
-    void send(std::string_view text) override { enqueue(std::string(text), false); }
+    void send(std::string_view text) override { enqueue({.text = std::string(text)}); }
+    void sendState(std::string_view text, int kind) override { enqueue({.text = std::string(text), .state = kind}); }
     void close() override;
     void setWritePatience(std::chrono::milliseconds patience) override;
     void setKnown(bool known) override;
@@ -56,6 +59,8 @@ private:
     struct Frame {
         std::string text;
         bool closing = false;
+        /// The kind of state that it tells, if it tells one.
+        std::optional<int> state{};
     };
 
     void opened();
@@ -68,7 +73,7 @@ private:
     void tell(SocketListener& listener, const SocketNews::Item& item);
     /// For a socket whose route has thrown: it hears no more, and ends.
     void fail();
-    void enqueue(std::string text, bool closing);
+    void enqueue(Frame frame);
     void writeNext();
     /// Tells the places what the socket stands as now, which depends on what is left to write.
     void reportStanding();

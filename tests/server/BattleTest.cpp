@@ -3,12 +3,14 @@
 #include <thread>
 
 #include "Fixture.h"
+#include "SlowLink.h"
 #include "server/rules/Ladder.h"
 
 namespace server::test {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 std::string counts(int perfect, int miss) {
     return R"("perfect": )" + std::to_string(perfect) + R"(, "great": 0, "good": 0, "miss": )" + std::to_string(miss) +
@@ -83,6 +85,14 @@ protected:
         bob.socket->send(502);
         EXPECT_EQ(ann.socket->nextFlag(), 7201);
         EXPECT_EQ(bob.socket->nextFlag(), 7201);
+    }
+
+    /// Both play to the end, and Ann wins.
+    void finish() {
+        ann.socket->send(504, counts(10, 0));
+        bob.socket->send(504, counts(15, 5));
+        EXPECT_EQ(ann.socket->nextFlag(), 7301);
+        EXPECT_EQ(ann.socket->nextFlag(), 7401);
     }
 
     Fighter ann{guest("Ann")};
@@ -237,10 +247,7 @@ TEST_F(Battles, StrangersWhoTakeEveryPlaceGiveWayToAPlayerWhoComesBack) {
 TEST_F(Battles, ABattleThatIsOverGivesItsPlacesUpToThoseWhoNeedThem) {
     useFewPlaces();
     start();
-    ann.socket->send(504, counts(10, 0));
-    bob.socket->send(504, counts(15, 5));
-    EXPECT_EQ(ann.socket->nextFlag(), 7301);
-    EXPECT_EQ(ann.socket->nextFlag(), 7401);
+    finish();
     std::deque<Fighter> seated;
     for (int one = 0; one < 30; ++one) seated.emplace_back(guest("Seated" + std::to_string(one))).enter(1);
     Fighter cyd{guest("Cyd")};
@@ -250,6 +257,43 @@ TEST_F(Battles, ABattleThatIsOverGivesItsPlacesUpToThoseWhoNeedThem) {
     for (int wait = 0; wait < 100 && !isCut(); ++wait) std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(isCut());
     EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true})"));
+}
+
+TEST_F(Battles, AResultWhoseAnswerCouldNotBeStoredIsStillThereWhenAskedAgain) {
+    start();
+    finish();
+    sql("CREATE TRIGGER full BEFORE INSERT ON answered_results BEGIN SELECT RAISE(FAIL, 'the disk is full'); END");
+    EXPECT_NE(http(ann.port, "POST /ORBITUNE/MatingEnd", "msg=null\n", ann.cookie).status, 200);
+    sql("DROP TRIGGER full");
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true, "my": {"perfect": 10}})"));
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true, "again": true})"));
+}
+
+// The player is on a 25 ms link of 128 KB/s, which carries about 1,000 counts a second.
+TEST_F(Battles, ARivalsFloodOfCountsCostsThePlayerNothingAndSendsTheRivalAway) {
+    start();
+    const SlowLink slow(ann.port, 25ms, 128 * 1024);
+    ann.socket.emplace(slow.port(), ann.ticket);
+    EXPECT_EQ(ann.socket->nextFlag(), 5001);
+    EXPECT_EQ(ann.socket->nextFlag(), 7201);
+    const std::string live = R"({"flag": 503, )" + counts(3, 1) + "}";
+    // What a link held back for 30 s comes at once when it is up again.
+    EXPECT_TRUE(bob.socket->repeat(live, 600));
+    EXPECT_EQ(ann.socket->nextFlag(), 7301);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(bob.socket->isQuiet()) << "not sent away";
+
+    std::jthread flood([&] {
+        for (const auto end = Clock::now() + 20s; Clock::now() < end && bob.socket->repeat(live, 120);)
+            std::this_thread::sleep_for(50ms);
+    });
+    while (ann.socket->hasMessage(2s)) ASSERT_EQ(ann.socket->nextFlag(), 7301);
+    flood.join();
+    EXPECT_EQ(bob.socket->nextFlag(), 5002);
+    ann.socket->send(504, counts(10, 0));
+    EXPECT_EQ(ann.socket->nextFlag(), 7401);
+    EXPECT_THAT(ann.ask("MatingEnd"), Has(R"({"win": true, "you": {"perfect": 3}})"));
+    EXPECT_THAT(bob.signInAgain(), Has(R"({"win": 0, "lose": 1})"));
 }
 
 TEST_F(Battles, AWinBelowTheClearRateBringsNoPoints) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Fixture.h"
+#include "SlowLink.h"
 #include "tests/support/NetworkOfItsOwn.h"
 
 namespace server::test {
@@ -522,8 +523,8 @@ TEST_F(Fairness, PlayersOnSlowLinksAreSeatedBesideStrangersThatReopenAtOnce) {
     restart();
     const Crowd strangers(running->port(), std::vector<std::string>(40, kSocketRequest));
     std::this_thread::sleep_for(500ms);
-    const SlowLink annsLink(running->port(), 25ms, "127.0.0.2");
-    const SlowLink bobsLink(running->port(), 150ms, "127.0.0.4");
+    const SlowLink annsLink(running->port(), 25ms, SlowLink::kAnyPace, "127.0.0.2");
+    const SlowLink bobsLink(running->port(), 150ms, SlowLink::kAnyPace, "127.0.0.4");
     Contestant ann, bob;
     signIn(ann, "Ann");
     signIn(bob, "Bob");

@@ -3,12 +3,7 @@
 #include <json/json.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 /// HTTP and WebSocket over bare sockets, so that the tests can also send what no library would.
 namespace server::test {
@@ -92,38 +87,6 @@ public:
 private:
     Connection m_connection;
     bool m_open = false;
-};
-
-/// A slow link between clients and the server, from an address of its own: it holds each chunk that comes, either
-/// way, for the delay before it passes it on, and reads on meanwhile.
-class SlowLink {
-public:
-    SlowLink(int serverPort, std::chrono::milliseconds oneWay, const std::string& from);
-    ~SlowLink();
-    SlowLink(const SlowLink&) = delete;
-    SlowLink& operator=(const SlowLink&) = delete;
-
-    /// Where the clients connect.
-    int port() const { return m_port; }
-
-private:
-    struct Direction {
-        std::mutex mutex;
-        std::condition_variable changed;
-        std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> chunks;
-        bool ended = false;
-    };
-
-    void carry(int from, int to);
-
-    const std::chrono::milliseconds m_delay;
-    int m_door;
-    int m_port = 0;
-    std::mutex m_mutex;
-    std::vector<int> m_ends;
-    std::deque<Direction> m_directions;
-    std::vector<std::jthread> m_threads;
-    std::jthread m_porter;
 };
 
 }  // namespace server::test

@@ -15,6 +15,7 @@ public:
     explicit QuietSocket(server::Lobby& lobby) : m_lobby(lobby) {}
 
     void send(std::string_view) override {}
+    void sendState(std::string_view, int) override {}
     void close() override { m_lobby.disconnect(*this); }
     void setWritePatience(std::chrono::milliseconds) override {}
     void setKnown(bool) override {}
