@@ -52,6 +52,14 @@ public:
         m_player.miss(1);
     }
 
+    /// Launches and plays the song; the player's Form before it.
+    int launchAndPlay() {
+        const int formBefore = std::stoi(stored("form"));
+        launch();
+        play();
+        return formBefore;
+    }
+
     void awaitClock(float seconds) {
         while (std::stof(m_player.game().tell("clock")) < seconds) std::this_thread::sleep_for(10ms);
     }
@@ -117,9 +125,7 @@ TEST_P(TroubleAtTheEnd, CostsThePlayNothingOnceThePlayerIsSignedInAgain) {
     inANetworkOrSkip([&] {
         Solo solo;
         Contender& ann = solo.player();
-        const int formBefore = std::stoi(solo.stored("form"));
-        solo.launch();
-        solo.play();
+        const int formBefore = solo.launchAndPlay();
         if (trouble.kind == Trouble::Cut) {
             solo.awaitClock(kSong.seconds - 0.35f);
             const auto cutAt = Clock::now();
@@ -152,9 +158,7 @@ TEST(AGameKilledAfterTheSong, WhileTheLineIsCutHasItsPlayBookedOnceWhenStartedAg
     inANetworkOrSkip([&] {
         Solo solo;
         Contender& ann = solo.player();
-        const int formBefore = std::stoi(solo.stored("form"));
-        solo.launch();
-        solo.play();
+        const int formBefore = solo.launchAndPlay();
         solo.awaitClock(kSong.seconds - 0.35f);
         const auto cutAt = Clock::now();
         {
