@@ -128,9 +128,10 @@ private:
     /// The answer comes back to the connection's strand: the place, or a refusal when too many wait already.
     void askForPlace() {
         m_waitingForPlace = true;
-        m_bufferedAtAsk = m_buffer.size();
         awaitBody(UploadPlaces::kPatience);
-        m_site.uploads.ask(shared_from_this());
+        // What the head brought of the body is in the buffer.
+        const std::uint64_t whole = m_parser.content_length().value_or(m_route->largestBody);
+        m_site.uploads.ask(shared_from_this(), peerAddress(), whole - std::min<std::uint64_t>(whole, m_buffer.size()));
     }
 
     /// Its wait is over: unless a place is already on its way, it is refused.
@@ -141,7 +142,7 @@ private:
             self->m_waitingForPlace = false;
             self->m_largeBody = std::move(place);
             // The time spent waiting was the server's, not the peer's.
-            self->awaitBody(kPatience);
+            self->awaitBody(UploadPlaces::kSpan);
             self->readBody();
         });
     }
@@ -154,12 +155,11 @@ private:
         });
     }
 
-    /// What the head brought of the body, and what the system holds for us: asks only the system, so the stream may
-    /// be another thread's.
-    std::size_t bytesCome() override {
+    /// Asks only the system, so the stream may be another thread's.
+    std::size_t bytesWaiting() override {
         int unread = 0;
-        if (::ioctl(m_stream.socket().native_handle(), FIONREAD, &unread) != 0) unread = 0;
-        return m_bufferedAtAsk + static_cast<std::size_t>(std::max(unread, 0));
+        if (::ioctl(m_stream.socket().native_handle(), FIONREAD, &unread) != 0) return 0;
+        return static_cast<std::size_t>(std::max(unread, 0));
     }
 
     void refuseWaiting() override {
@@ -222,9 +222,15 @@ private:
         };
         const std::string& callerCookie = m_site.door.callerCookie();
         const std::string cookie = callerCookie.empty() ? "" : m_request.cookie(callerCookie.c_str());
-        const std::string address = m_stream.socket().remote_endpoint(ignored).address().to_string();
         // From here on the request is the handler's, on another thread.
-        if (!m_site.door.admit(shared_from_this(), cookie, address)) answer(Response::failure(Status::Unavailable));
+        if (!m_site.door.admit(shared_from_this(), cookie, peerAddress())) {
+            answer(Response::failure(Status::Unavailable));
+        }
+    }
+
+    std::string peerAddress() const {
+        error_code ignored;
+        return m_stream.socket().remote_endpoint(ignored).address().to_string();
     }
 
     void enter(std::unique_ptr<Door::Pass> pass) override {
@@ -332,7 +338,6 @@ private:
     /// Of a large body, which is read only while it holds one.
     bool m_needsPlace = false;
     bool m_waitingForPlace = false;
-    std::size_t m_bufferedAtAsk = 0;
     std::unique_ptr<UploadPlaces::Place> m_largeBody;
     /// Once it is read whole.
     Request m_request;

@@ -11,6 +11,7 @@
 #include <deque>
 #include <list>
 #include <memory>
+#include <string>
 
 namespace server {
 
@@ -18,17 +19,23 @@ namespace server {
 /// route's whole limit of memory; and the bodies that wait for one. Its count and its queue live on a strand of their
 /// own, so that nothing waits on a network thread.
 ///
-/// A place goes to the waiting body of which most has come, and a body that comes slower than any real upload does
-/// gives its place up to one that waits: so a peer that sends a head and a byte, or trickles its body, holds a place
-/// only while nobody needs it.
+/// A place goes to the body that has waited longest, unless its address holds a few already while bodies of others
+/// wait; one that has brought nothing more while it waits would only sit in it, and lets those that have go first. Of
+/// the bodies of that address, it goes to the one of which most has come, which holds it the shortest. A
+/// body that, at the pace at which it comes, cannot come whole within its span gives its place up to one that waits. So
+/// a peer that sends a head and a byte, or trickles its body, holds a place only while nobody needs it, and keeps
+/// others out of a few places at most however many bodies it sends.
 class UploadPlaces {
 public:
     static constexpr int kMost = 4;
+    /// Places that the bodies of one address may hold at once while those of others wait; a game sends one upload at
+    /// a time.
+    static constexpr std::ptrdiff_t kMostOfOneAddress = 2;
     /// Bodies that may wait for a place, and for how long; what waits has read nothing of its body yet.
     static constexpr std::size_t kMostWaiting = 32;
     static constexpr auto kPatience = std::chrono::seconds(2);
-    /// A body that has held its place for a second, and of which less than this came in the last second, is slow.
-    static constexpr std::uint64_t kSlowestPerSecond = 256 * 1024;
+    /// For a body to come whole once it has its place.
+    static constexpr auto kSpan = std::chrono::seconds(3);
 
     class Place;
 
@@ -36,13 +43,12 @@ public:
     class Seeker {
     public:
         virtual void givePlace(std::unique_ptr<Place> place) = 0;
-        /// When too many wait already, or its wait is over before a place came, or one whose body has come further
-        /// takes its turn.
+        /// When its wait is over before a place came, or when too many wait and its address has the most of them.
         virtual void refuseWaiting() = 0;
         /// Its body comes too slowly for the place that it holds, which another needs: it is to be let go.
         virtual void yieldPlace() = 0;
-        /// How much of its body has come while it waits, unread; asked on the strand.
-        virtual std::size_t bytesCome() = 0;
+        /// How much more of its body has come while it waits than its head brought; asked on the strand.
+        virtual std::size_t bytesWaiting() = 0;
 
     protected:
         ~Seeker() = default;
@@ -76,14 +82,23 @@ public:
     explicit UploadPlaces(boost::asio::io_context& network)
         : m_strand(boost::asio::make_strand(network)), m_watch(m_strand) {}
 
-    /// A place at once if one is free, or else a turn in the queue while it has room.
-    void ask(std::shared_ptr<Seeker> seeker);
+    /// A place at once if one is free to the peer's address, or else a turn in the queue. `left` is the most that is
+    /// yet to come of the body.
+    void ask(std::shared_ptr<Seeker> seeker, std::string address, std::uint64_t left);
     /// Refuses the seeker, unless a place is already on its way to it.
     void withdraw(std::shared_ptr<Seeker> seeker);
 
 private:
+    struct Waiting {
+        std::weak_ptr<Seeker> seeker;
+        std::string address;
+        std::uint64_t left = 0;
+    };
+
     struct Holding {
         std::weak_ptr<Seeker> holder;
+        std::string address;
+        std::uint64_t left = 0;
         std::shared_ptr<Meter> meter;
         /// What its meter read at each look, newest last: those of the last second, and the one before them.
         std::deque<std::pair<std::chrono::steady_clock::time_point, std::uint64_t>> looks{};
@@ -92,19 +107,26 @@ private:
     };
 
     /// On the strand, for the ones below.
-    void grant(const std::shared_ptr<Seeker>& seeker);
-    /// Gives a place that is left to the waiting body of which most has come.
-    void handOn(const Meter* freed);
+    void grant(const std::shared_ptr<Seeker>& seeker, const Waiting& waiting);
+    /// Gives the places that are free to the bodies that have waited longest, of addresses that may hold another.
+    void handOn();
+    /// Makes room in a full queue for a newcomer of `address`: whether it may wait. Of the address with most waiting,
+    /// the newcomer counted, the newest body that has brought nothing more while it waits is refused, or else the
+    /// newest.
+    bool makeRoom(Seeker& newcomer, const std::string& address);
     /// Looks at every place's body while any is held, and lets slow ones go while others wait.
     void watch();
     void judge();
-    std::deque<std::weak_ptr<Seeker>>::iterator furthest();
+    std::ptrdiff_t heldBy(const std::string& address) const;
+    bool othersWait(const std::string& address) const;
+    /// It has brought nothing more while it waits, or is being taken down.
+    static bool isIdle(const Waiting& waiting);
 
     const boost::asio::strand<boost::asio::io_context::executor_type> m_strand;
     boost::asio::steady_timer m_watch;
     bool m_watching = false;
     std::list<Holding> m_held;
-    std::deque<std::weak_ptr<Seeker>> m_waiting;
+    std::deque<Waiting> m_waiting;
 };
 
 }  // namespace server

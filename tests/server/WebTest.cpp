@@ -278,9 +278,10 @@ TEST_F(Web, OnlyAFewLargeUploadsAreReadAtOnce) {
 
 /// Uploads that come in bursts, head and body at once as the game sends them, beside heads that announce a large body
 /// and send nothing, or a byte or two of it: a few renewed every few seconds, or many renewed as soon as they are
-/// answered; and beside bodies that do come, but slower than any real upload.
+/// answered; and beside bodies that do come, but too slowly to come whole in time.
 TEST_F(Web, UploadsThatComeWholeGetInBesideHeadsThatStall) {
     constexpr int kUploads = 40, kBurst = 8;
+    constexpr char kElsewhere[] = "127.0.0.3";
     const std::string stalled =
         "POST /twitter/1.1/media/upload.json HTTP/1.1\r\nHost: game.test\r\nContent-Length: 16000000\r\n\r\n";
     const auto renewedEvery3s = [&](std::stop_token stop) {
@@ -302,14 +303,16 @@ TEST_F(Web, UploadsThatComeWholeGetInBesideHeadsThatStall) {
             }
         };
     };
-    // 64 KB a second.
-    const auto trickled = [&](std::stop_token stop) {
-        while (!stop.stop_requested()) {
-            Connection head(running->port());
-            head.write(stalled);
-            while (!stop.stop_requested() && head.write(std::string(6400, 'P')) && !head.isCut(100ms)) {
+    // A tenth of so many bytes a second.
+    const auto trickled = [&](std::size_t tenth, const char* from) {
+        return [&, tenth, from](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                Connection head(running->port(), 0, from);
+                head.write(stalled);
+                while (!stop.stop_requested() && head.write(std::string(tenth, 'P')) && !head.isReadable(100ms)) {
+                }
             }
-        }
+        };
     };
     const struct {
         const char* beside;
@@ -323,7 +326,9 @@ TEST_F(Web, UploadsThatComeWholeGetInBesideHeadsThatStall) {
         {"heads with a byte of body", 8, renewedAtOnce("m")},
         {"many heads with a byte of body", 36, renewedAtOnce("m")},
         {"heads with the form's first 11 bytes", 14, renewedAtOnce("media_data=")},
-        {"bodies that trickle", 8, trickled},
+        {"bodies that trickle", 8, trickled(6'400, kLoopback)},
+        {"bodies from another address that come at 300 KB/s, too slowly to come whole in time", 8,
+         trickled(30'000, kElsewhere)},
     };
     Sharer ann(running->port(), options.registrations);
     // A burst is of as many players, each of whose requests are served one at a time.
