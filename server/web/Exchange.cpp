@@ -173,8 +173,10 @@ private:
     /// A piece at a time, since the parser does not count what frames the body in chunks against the head's limit.
     void readBody() {
         if (m_parser.is_done()) return bodyEnded({});
-        // The time may have run out between two pieces, when there was no reading to cancel.
+        // The time may have run out, or the place been given up, between two pieces, when there was no reading to
+        // cancel.
         if (m_bodyLate) return bodyEnded(asio::error::timed_out);
+        if (m_yielded) return bodyEnded(asio::error::operation_aborted);
         if (m_needsPlace && !m_largeBody) return awaitFirstBytes();
         http::async_read_some(m_stream, m_buffer, m_parser,
                               [self = shared_from_this()](error_code fault, std::size_t read) {
