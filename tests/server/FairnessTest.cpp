@@ -33,7 +33,7 @@ struct Contestant : Client {
     }
 
     void connect() {
-        socket.emplace(port, ticket);
+        socket.emplace(port, ticket, receiveBuffer);
         refused = refused || socket->nextFlag() != 5001;
     }
 
@@ -83,6 +83,8 @@ struct Contestant : Client {
     bool heard(int flag) const { return std::ranges::count(flags, flag) > 0; }
 
     std::string ticket;
+    /// Of its socket, when not the system's own.
+    int receiveBuffer = 0;
     std::optional<BattleSocket> socket;
     std::vector<int> flags;
     bool refused = false;
@@ -603,8 +605,13 @@ TEST_F(Fairness, HonestSocketsOpenBesideEveryCrowdOfSockets) {
     }
 }
 
-/// Once a battle is settled its sockets may give their places up, but only once they have told their players so.
+/// Once a battle is settled its sockets may give their places up, but only once they have told their players so. Here
+/// Bob reads nothing for a while from Ann's last burst of counts on, so that his link is full and his 7401 waits in the
+/// server, beside strangers that reopen at once.
 TEST_F(Fairness, TheEndOfABattleReachesBothPlayersBesideStrangersThatReopenAtOnce) {
+    // More than the server's side of Bob's link and his own small window hold, about 1,150 here; within what a seat
+    // may send at once.
+    constexpr int kCounts = 1500;
     options.socketPlaces = 32;
     restart();
     // They leave the strangers few places, so that one that becomes a stranger soon yields.
@@ -616,11 +623,22 @@ TEST_F(Fairness, TheEndOfABattleReachesBothPlayersBesideStrangersThatReopenAtOnc
         seated.back().send(500);
     }
     Contestant ann, bob;
+    bob.receiveBuffer = 4096;
     signIn(ann, "Ann");
     signIn(bob, "Bob");
     start(ann, bob);
     const Crowd strangers(running->port(), std::vector<std::string>(10, kSocketRequest), manyAddresses(10));
-    playToTheEnd(ann, bob, 7s);
+    for (int count = 0; count < kCounts; ++count) ann.socket->send(503, counts(count % 10, 0));
+    bob.socket->send(504, counts(8, 2));
+    ann.finish(10);
+    std::this_thread::sleep_for(3s);
+    bob.hear(Clock::now() + 10s);
+    for (const Contestant* each : {&ann, &bob}) {
+        EXPECT_TRUE(each->heard(7401)) << each->flags.size() << " messages heard";
+        EXPECT_EQ(each->reconnections, 0);
+    }
+    EXPECT_THAT(ann.result, Has(R"({"result": 2000, "win": true})"));
+    EXPECT_THAT(bob.ask("MatingEnd"), Has(R"({"result": 2000, "win": false})"));
 }
 
 }  // namespace
