@@ -266,8 +266,7 @@ private:
     void upgrade() {
         const auto& head = m_parser.get();
         if (!isSocketKey(head[http::field::sec_websocket_key])) return answer(Response::failure(Status::BadRequest));
-        error_code ignored;
-        const std::string address = m_stream.socket().remote_endpoint(ignored).address().to_string();
+        const std::string address = peerAddress();
         if (!m_site.socketPlaces.take(address)) return answer(Response::failure(Status::Unavailable));
         // The socket keeps time of its own.
         m_stream.expires_never();
