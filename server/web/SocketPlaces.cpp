@@ -70,7 +70,10 @@ const Peer* SocketPlaces::chooseYielding(const Strangers* ofAddress, Clock::time
     if (ofAddress) {
         for (const Peer* peer : ofAddress->held) consider(peer, m_places.at(peer));
     } else {
-        for (const auto& [peer, place] : m_places) consider(peer, place);
+        // Only strangers may yield, and each is held by its address: a server full of players looks at none of them.
+        for (const auto& [address, strangers] : m_strangers) {
+            for (const Peer* peer : strangers.held) consider(peer, m_places.at(peer));
+        }
     }
     return chosen;
 }
